@@ -38,6 +38,12 @@ export async function openPage(browser, url, { viewport = { width: 1024, height:
 
 export const control = (name) => `[data-control="${name}"]`;
 
+// A menu command chosen as a pointer would: its menu opened, then the item clicked.
+export async function menu(page, command) {
+    await page.$eval(`[data-command="${command}"]`, (button) => button.closest('details').open = true);
+    await page.click(`[data-command="${command}"]`);
+}
+
 // The password as the twelve display labels show it.
 export async function shownPassword(page) {
     return page.$$eval('[data-control^="Label6("]', (labels) => labels

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { startServer } from '../tools/serve.mjs';
-import { control, launchBrowser, openPage, shownPassword } from './browser.mjs';
+import { control, launchBrowser, menu, openPage, shownPassword } from './browser.mjs';
 
 const [site, nativeProgram, sequencesFile] = process.argv.slice(2);
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -37,11 +37,6 @@ function sequences() {
         const name = line.slice(0, colon);
         return { name, actions: line.slice(colon + 1).trim().split(/\s+/u).filter(Boolean), expected: expected.get(name) };
     });
-}
-
-async function menu(page, command) {
-    await page.$eval(`[data-command="${command}"]`, (button) => button.closest('details').open = true);
-    await page.click(`[data-command="${command}"]`);
 }
 
 async function play(page, action) {
