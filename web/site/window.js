@@ -120,12 +120,16 @@ export class MainWindow {
     #root;
     #controls = new Map(); // control name -> { layout, element }
     #onTrigger;
+    #textDrawers;
 
     // `onTrigger` opens the credits window when a counter box's keys spell the trigger word.
-    constructor(model, root, onTrigger) {
+    // `textDrawers` draws the text of the controls of a name its own way: {Label6: (element,
+    // text, control) => ...}; any other control shows its text as it is.
+    constructor(model, root, onTrigger, { textDrawers = {} } = {}) {
         this.#model = model;
         this.#root = root;
         this.#onTrigger = onTrigger;
+        this.#textDrawers = new Map(Object.entries(textDrawers));
         this.#build(model.layout());
         model.onChange(() => this.refresh());
         this.refresh();
@@ -219,8 +223,8 @@ export class MainWindow {
             } else if (layout.kind === 'TextBox') {
                 // Rewriting an unchanged text would move the caret under the user's fingers.
                 if (element.value !== text) element.value = text;
-            } else if (text !== null && element.textContent !== text) {
-                element.textContent = text;
+            } else if (text !== null) {
+                this.#drawText(layout, element, text);
             }
             if (has(layout, kPressable)) {
                 const pressed = String((flags & kBorder) !== 0);
@@ -230,6 +234,12 @@ export class MainWindow {
             if (name !== null && element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
         }
         this.#keepFocus(focused);
+    }
+
+    #drawText(layout, element, text) {
+        const draw = this.#textDrawers.get(layout.name);
+        if (draw !== undefined) draw(element, text, layout.control);
+        else if (element.textContent !== text) element.textContent = text;
     }
 
     // A picture that hid while it had the focus (a shield or warrior stepped on) hands the focus
