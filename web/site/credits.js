@@ -1,5 +1,6 @@
 // The credits window: its picture creeps up one pixel a tick until its top passes the last top,
-// with the tick and the last top as the model gives them (facts); any character key closes it.
+// with the tick and the last top as the model gives them (facts). Any character key, its Close
+// button or a press on the ground around it closes it.
 import { openDialog } from './dialogs.js';
 
 export class CreditsWindow {
@@ -17,6 +18,14 @@ export class CreditsWindow {
             if (event.key.length === 1) this.close();
         });
         dialog.addEventListener('close', () => this.#stop());
+        // The backdrop's clicks reach the dialog itself, at a point outside its box.
+        dialog.addEventListener('click', (event) => {
+            if (event.target !== dialog) return;
+            const box = dialog.getBoundingClientRect();
+            const inside = event.clientX >= box.left && event.clientX < box.right
+                && event.clientY >= box.top && event.clientY < box.bottom;
+            if (!inside) this.close();
+        });
     }
 
     open() {

@@ -1,7 +1,8 @@
 // The page: loads the model, builds the window, and connects the menus, slots, share links and
 // dialogs to it.
-import { openDialog } from './dialogs.js';
+import { askDialog, openDialog } from './dialogs.js';
 import { EntryDialog } from './entry.js';
+import { MenuBar } from './menus.js';
 import { loadModel } from './model.js';
 import { SlotError, SlotStore } from './slots.js';
 import { MainWindow } from './window.js';
@@ -44,6 +45,8 @@ async function main() {
     for (const element of document.querySelectorAll('[data-word-label]')) {
         element.setAttribute('aria-label', facts.words[element.dataset.wordLabel]);
     }
+    const menus = new MenuBar($('header nav'));
+    menus.showShortcuts(facts.shortcuts);
     // The credits window is fetched the first time the trigger word asks for it.
     let credits = null;
     const openCredits = async () => {
@@ -112,23 +115,13 @@ async function main() {
     // Slot files, byte for byte the desktop's.
     const slotNumber = $('#slotNumber');
     slotNumber.replaceChildren(...facts.slotFileNames.map((name, i) => new Option(`${i + 1} (${name})`, String(i + 1))));
-    let slotAction = 'download';
-    const slotDialog = $('#slotDialog');
     const fileInput = $('#slotFileInput');
-    let openedFile = null;
-    slotDialog.addEventListener('close', () => {
-        if (slotDialog.returnValue !== 'ok') return;
-        const slot = Number(slotNumber.value);
-        if (slotAction === 'download') download(slot);
-        else if (openedFile !== null) openInto(slot, openedFile);
-    });
-    function chooseSlot(action, title, suggested) {
-        slotAction = action;
+    // The slot the player chooses, or null when the dialog is cancelled.
+    async function chooseSlot(action, title, suggested) {
         $('#slotTitle').textContent = title;
         $('#slotOk').textContent = action === 'download' ? 'Download' : 'Open into slot';
         slotNumber.value = String(suggested);
-        slotDialog.returnValue = '';
-        openDialog(slotDialog);
+        return await askDialog($('#slotDialog')) ? Number(slotNumber.value) : null;
     }
     function download(slot) {
         let contents;
@@ -171,11 +164,7 @@ async function main() {
         const kept = slots.read(slot);
         if (kept !== null && model.slotTextProblem(slot, slots.fileName(slot), kept) === '') {
             $('#replaceText').textContent = `Slot ${slot} holds a password. Replace it with ${file.name}?`;
-            const replace = $('#replaceDialog');
-            replace.returnValue = '';
-            const agreed = new Promise((resolve) => replace.addEventListener('close', () => resolve(replace.returnValue === 'ok'), { once: true }));
-            openDialog(replace);
-            if (!await agreed) return;
+            if (!await askDialog($('#replaceDialog'))) return;
         }
         try {
             slots.save(slot, contents);
@@ -186,12 +175,13 @@ async function main() {
         }
         load(slot);
     }
-    fileInput.addEventListener('change', () => {
-        openedFile = fileInput.files[0] ?? null;
+    fileInput.addEventListener('change', async () => {
+        const file = fileInput.files[0] ?? null;
         fileInput.value = '';
-        if (openedFile === null) return;
-        const named = facts.slotFileNames.findIndex((name) => name.toLowerCase() === openedFile.name.toLowerCase());
-        chooseSlot('open', `Open ${openedFile.name}`, named + 1 || 1);
+        if (file === null) return;
+        const named = facts.slotFileNames.findIndex((name) => name.toLowerCase() === file.name.toLowerCase());
+        const slot = await chooseSlot('open', `Open ${file.name}`, named + 1 || 1);
+        if (slot !== null) await openInto(slot, file);
     });
 
     // The menus' commands. The clipboard may be refused; the player reads why in plain words.
@@ -201,7 +191,10 @@ async function main() {
         newGame: () => model.newGame(),
         everything: () => model.everything(),
         openSlotFile: () => fileInput.click(),
-        downloadSlotFile: () => chooseSlot('download', 'Download slot file', 1),
+        downloadSlotFile: async () => {
+            const slot = await chooseSlot('download', 'Download slot file', 1);
+            if (slot !== null) download(slot);
+        },
         undo: () => model.undo(),
         redo: () => model.redo(),
         copyPassword: async () => {
@@ -246,10 +239,7 @@ async function main() {
         });
     };
     for (const button of document.querySelectorAll('[data-command]')) {
-        button.addEventListener('click', () => {
-            button.closest('details')?.removeAttribute('open');
-            run(button.dataset.command);
-        });
+        button.addEventListener('click', () => run(button.dataset.command));
     }
     const refreshMenus = () => {
         const steps = model.history();
@@ -271,7 +261,6 @@ async function main() {
     const kbd = (text) => Object.assign(document.createElement('kbd'), { textContent: text });
     $('#shortcutRows').prepend(...facts.shortcuts.map(({ command, keys }) => {
         for (const key of keys) commandOfKey.set(key, command);
-        $(`[data-command="${command}"]`)?.setAttribute('aria-keyshortcuts', keys.map((key) => key.replace('Ctrl', 'Control')).join(' '));
         const row = document.createElement('tr');
         const cells = [document.createElement('td'), document.createElement('td')];
         cells[0].textContent = facts.words[command];

@@ -38,10 +38,13 @@ export async function openPage(browser, url, { viewport = { width: 1024, height:
 
 export const control = (name) => `[data-control="${name}"]`;
 
-// A menu command chosen as a pointer would: its menu opened, then the item clicked.
+// A menu command chosen as a pointer would: its menu's button pressed, then the item clicked.
 export async function menu(page, command) {
-    await page.$eval(`[data-command="${command}"]`, (button) => button.closest('details').open = true);
-    await page.click(`[data-command="${command}"]`);
+    const item = `[role="menuitem"][data-command="${command}"]`;
+    if (await page.$eval(item, (element) => element.closest('[role="menu"]').hidden)) {
+        await page.click(`.menu:has(${item}) > [aria-haspopup="menu"]`);
+    }
+    await page.click(item);
 }
 
 // The password as the twelve display labels show it.
