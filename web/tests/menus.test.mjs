@@ -61,8 +61,17 @@ test('one menu is open at a time, and Escape, a press outside or Tab closes it',
         { name: 'Escape', close: () => page.keyboard.press('Escape'), focus: 'game' },
         { name: 'a press outside', close: () => page.click('h1'), focus: 'BODY' },
         { name: 'Tab', close: () => page.keyboard.press('Tab'), focus: 'edit' },
-        { name: 'a press on a control', close: () => page.click(control('Text1(0)')), focus: 'Text1(0)' },
     ];
+    // A control of the window where no menu lies over it.
+    await page.click(button('game'));
+    const clear = await page.$eval('#gameItems', (list) => {
+        const a = list.getBoundingClientRect();
+        return [...document.querySelectorAll('#window input[data-control], #window button[data-control]')]
+            .filter((e) => e.getClientRects().length > 0).map((e) => [e, e.getBoundingClientRect()])
+            .find(([, b]) => a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)[0].dataset.control;
+    });
+    await page.click(button('game'));
+    closers.push({ name: `a press on ${clear}`, close: () => page.click(control(clear)), focus: clear });
     for (const closer of closers) {
         await openByKeyboard(page, 'game');
         assert.deepEqual(await state(page), { open: ['game'], focus: 'enterPassword' }, closer.name);
