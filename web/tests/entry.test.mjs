@@ -182,7 +182,7 @@ for (const [name, viewport] of [['phone', kPhone], ['desktop', kDesktop]]) {
     test(`on a ${name} no group of four breaks across lines`, { timeout: 60000 }, async () => {
         const { page, context } = await openWithCorrections(viewport);
         const broken = await page.$$eval('#entryDialog .group', (groups) => groups
-            .filter((g) => g.getClientRects().length !== 1)
+            .filter((g) => new Set([...g.getClientRects()].map((r) => Math.round(r.top))).size !== 1)
             .map((g) => g.textContent));
         assert.deepEqual(broken, []);
         // The echo does wrap on a phone, between groups.
