@@ -54,6 +54,11 @@ export class EntryDialog {
             }
         });
         this.#keypad.addEventListener('click', (event) => this.#pressKey(event.target.closest('button')));
+        // A hardware keyboard types into the box even when a key last had the focus.
+        this.#keypad.addEventListener('keydown', (event) => {
+            const typing = [...event.key].length === 1 && event.key !== ' ' && !event.ctrlKey && !event.metaKey && !event.altKey;
+            if (typing) this.#input.focus();
+        });
         // The keypad stands in for the system keyboard until the box itself is tapped.
         this.#input.addEventListener('click', () => {
             if (this.#input.inputMode !== 'none') return;

@@ -111,7 +111,7 @@ test('on a touch phone the system or a hardware keyboard types too, and Enter lo
     // Delete takes out the dash typed after the last character together with that character.
     await page.tap('#entryKeypad [data-key="delete"]');
     assert.equal((await inputText(page)).toUpperCase(), wanted.slice(0, 5));
-    await page.focus('#entryInput');
+    // A key had the focus last: the hardware keyboard still types into the box.
     await page.keyboard.type(wanted.slice(5));
     await page.keyboard.press('Enter');
     await page.waitForSelector('#entryDialog:not([open])');
