@@ -84,7 +84,8 @@ export class EntryDialog {
         if (key.dataset.symbol !== undefined) {
             this.#input.value += key.dataset.symbol;
         } else if (key.dataset.key === 'delete') {
-            this.#deleteCharacter();
+            this.#judge(this.#deleteCharacter());
+            return;
         } else if (key.dataset.key === 'load') {
             this.#load();
             return;
@@ -92,19 +93,22 @@ export class EntryDialog {
         this.#judge();
     }
 
-    // Takes out the last character the codec reads, with any blanks or dashes typed after it.
+    // Takes out the last character the codec reads, with any blanks or dashes typed after it,
+    // and gives the judgement of what is left.
     #deleteCharacter() {
         const before = this.#judged.password.length;
         const characters = Array.from(this.#input.value);
+        let judged;
         do {
             characters.pop();
-        } while (characters.length > 0 && this.#model.checkPassword(characters.join('')).password.length === before);
+            judged = this.#model.checkPassword(characters.join(''));
+        } while (characters.length > 0 && judged.password.length === before);
         this.#input.value = characters.join('');
+        return judged;
     }
 
-    #judge() {
+    #judge(judged = this.#model.checkPassword(this.#input.value)) {
         this.#confirming = false;
-        const judged = this.#model.checkPassword(this.#input.value);
         this.#judged = judged;
         const $ = (id) => this.#dialog.querySelector(id);
         const echo = $('#entryEcho');
