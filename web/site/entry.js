@@ -80,17 +80,14 @@ export class EntryDialog {
     }
 
     #pressKey(key) {
-        if (key === null) return;
-        if (key.dataset.symbol !== undefined) {
+        if (key?.dataset.symbol !== undefined) {
             this.#input.value += key.dataset.symbol;
-        } else if (key.dataset.key === 'delete') {
+            this.#judge();
+        } else if (key?.dataset.key === 'delete') {
             this.#judge(this.#deleteCharacter());
-            return;
-        } else if (key.dataset.key === 'load') {
+        } else if (key?.dataset.key === 'load') {
             this.#load();
-            return;
         }
-        this.#judge();
     }
 
     // Takes out the last character the codec reads, with any blanks or dashes typed after it,
