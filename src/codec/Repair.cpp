@@ -524,6 +524,19 @@ private:
 
 bool looksAlike(char a, char b) { return lookAlikesOf(a).find(b) != std::string_view::npos; }
 
+int placeInCorrection(const Repair& repair, const Substitution& change)
+{
+    int place = change.position;
+    for (const Substitution& other : repair.changes) {
+        if (other.edit == Edit::Insert && &other != &change && other.position <= change.position) {
+            ++place;
+        } else if (other.edit == Edit::Remove && other.position < change.position) {
+            --place;
+        }
+    }
+    return place;
+}
+
 std::vector<Repair> suggestRepairs(std::string_view password, std::size_t maxResults)
 {
     const auto length = static_cast<int>(password.size());

@@ -36,6 +36,10 @@ inline constexpr std::size_t kMaxRepairs = 10;
 // Whether one of the two characters is easily mistaken for the other, such as O for 0.
 bool looksAlike(char a, char b);
 
+// Where a change of the repair lands in the corrected password, counted from 1: places shift
+// after a character put back or taken out; a character taken out lands on the one after it.
+int placeInCorrection(const Repair& repair, const Substitution& change);
+
 // The likeliest corrections of a password that has invalid symbols or a wrong checksum, best
 // first: a password that this program could have written before one it could not, then one
 // change before two, look-alike substitutions before other changes, a checksum digit before a

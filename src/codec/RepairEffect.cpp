@@ -4,25 +4,6 @@
 
 namespace quandrel {
 
-namespace {
-
-// Where a change lands in the corrected password, whose places shift after a character put
-// back or taken out.
-int placeInCorrection(const Repair& repair, const Substitution& change)
-{
-    int place = change.position;
-    for (const Substitution& other : repair.changes) {
-        if (other.edit == Edit::Insert && &other != &change && other.position <= change.position) {
-            ++place;
-        } else if (other.edit == Edit::Remove && other.position < change.position) {
-            --place;
-        }
-    }
-    return place;
-}
-
-} // namespace
-
 std::vector<FieldChange> repairEffect(std::string_view typed, const Repair& repair)
 {
     // A text of another length reads shifted from the change on: comparing says nothing.

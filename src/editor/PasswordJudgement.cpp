@@ -125,6 +125,18 @@ std::string describeSubstitutions(const Repair& repair)
     return joined(changes, "; ");
 }
 
+std::vector<int> changedPlaces(const Repair& repair)
+{
+    std::vector<int> places;
+    for (const Substitution& change : repair.changes) {
+        if (change.edit != Edit::Remove) {
+            places.push_back(placeInCorrection(repair, change));
+        }
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
 std::string describeEffect(std::string_view typed, const Repair& repair)
 {
     std::vector<std::string> effects;
@@ -153,6 +165,16 @@ PasswordJudgement::PasswordJudgement(std::string_view typed)
 }
 
 bool PasswordJudgement::loadable() const { return m_check.length == kPasswordLength && m_check.problems.empty(); }
+
+std::string PasswordJudgement::nextSymbols() const
+{
+    if (m_password.size() >= static_cast<std::size_t>(kPasswordLength)) {
+        return {};
+    }
+    std::string symbols(acceptedAt(static_cast<int>(m_password.size()) + 1));
+    std::sort(symbols.begin(), symbols.end());
+    return symbols;
+}
 
 std::vector<PasswordJudgement::Group> PasswordJudgement::groups() const
 {
@@ -269,7 +291,7 @@ std::vector<PasswordJudgement::Correction> PasswordJudgement::findCorrections() 
     }
     for (const Repair& repair : suggestRepairs(m_password)) {
         corrections.push_back({repair.password, inGroups(repair.password), describeSubstitutions(repair),
-                               describeEffect(m_password, repair)});
+                               describeEffect(m_password, repair), changedPlaces(repair)});
     }
     return corrections;
 }

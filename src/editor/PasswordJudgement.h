@@ -34,6 +34,8 @@ public:
         std::string shown;   // in groups of four
         std::string changes; // the substitutions, look-alikes marked
         std::string effect;  // what they change in the game state
+        // The places (from 1) of `password` whose characters it replaced or put back.
+        std::vector<int> changedPlaces;
     };
 
     // `typed` in UTF-8; a character beyond Latin-1, or a byte that is no UTF-8, stands as '?',
@@ -47,6 +49,10 @@ public:
     bool loadable() const;
     bool checksumMatches() const { return m_check.checksumMatches; }
     bool valid() const { return m_check.valid(); }
+
+    // The symbols that may stand at the place after the last one typed, digits before letters so
+    // that a keypad of them reads in order; none once every place is typed.
+    std::string nextSymbols() const;
 
     // The characters in groups of four, each marked when it is a problem.
     std::vector<Group> groups() const;

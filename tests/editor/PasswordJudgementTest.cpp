@@ -102,5 +102,50 @@ TEST(PasswordJudgement, OffersTheLookAlikeCorrectionInGroups)
     EXPECT_TRUE(PasswordJudgement(test::kInitialPassword).corrections().empty());
 }
 
+// A keypad offers what the next place takes: the 32 symbols of its alphabet in the body, the hex
+// digits in the checksum, nothing once the password is whole; whatever was typed before.
+TEST(PasswordJudgement, NextSymbolsAreThoseOfThePlaceAfterTheTyped)
+{
+    const std::string hex = "0123456789ABCDEF";
+    struct Case {
+        std::string typed;
+        std::string symbols;
+    };
+    const std::vector<Case> cases = {
+        {"", "012456789ABCDEGHIJKLMNOPQSTUVWXY"},
+        {"ur3q-u", "012456789ABDEGHIJKLMNOPQRSTUVWXY"},
+        {"Z", "012456789ABDEGHIJKLMNOPQRSTUVWXY"}, // an invalid character still takes its place
+        {test::kInitialPassword.substr(0, 42), "0123456789ABDEGHIJKLMNOPQRSTUVWX"},
+        {test::kInitialPassword.substr(0, 43), hex},
+        {test::kInitialPassword.substr(0, 44), hex},
+        {test::kInitialPassword, ""},
+        {test::kInitialPassword + "7", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PasswordJudgement(c.typed).nextSymbols(), c.symbols) << c.typed;
+    }
+}
+
+// The page marks the characters a correction puts in place; one taken out leaves none to mark.
+TEST(PasswordJudgement, CorrectionsNameThePlacesTheyChange)
+{
+    struct Case {
+        std::string typed;
+        std::vector<int> changed; // by the best correction
+    };
+    const std::vector<Case> cases = {
+        {with(test::kInitialPassword, 1, 'V'), {1}},
+        {test::withCharacter(test::withCharacter(test::kInitialPassword, 2, 'P'), 44, 'B'), {2, 44}},
+        {test::kInitialPassword.substr(0, 9) + test::kInitialPassword.substr(10), {10}},
+        {test::kInitialPassword.substr(0, 9) + "Q" + test::kInitialPassword.substr(9), {}},
+    };
+    for (const Case& c : cases) {
+        const PasswordJudgement judged(c.typed);
+        ASSERT_FALSE(judged.corrections().empty()) << c.typed;
+        EXPECT_EQ(judged.corrections().front().password, test::kInitialPassword) << c.typed;
+        EXPECT_EQ(judged.corrections().front().changedPlaces, c.changed) << c.typed;
+    }
+}
+
 } // namespace
 } // namespace quandrel

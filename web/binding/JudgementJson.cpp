@@ -1,10 +1,15 @@
 #include "JudgementJson.h"
 
 #include "JsonWriter.h"
+#include "codec/Alphabets.h"
 #include "editor/PasswordJudgement.h"
+
+#include <algorithm>
 
 namespace quandrel::web {
 namespace {
+
+constexpr auto kGroup = static_cast<std::size_t>(kGroupSize);
 
 std::string_view markName(PasswordJudgement::Mark mark)
 {
@@ -33,6 +38,29 @@ void writeGroups(JsonWriter& json, const std::vector<PasswordJudgement::Group>& 
     json.endArray();
 }
 
+// A correction's characters in their groups as the echo's are, [text, "changed" or ""], so that
+// the page marks what it changes the way it marks the typed characters.
+void writeCorrectionGroups(JsonWriter& json, const PasswordJudgement::Correction& correction)
+{
+    json.beginArray();
+    for (std::size_t at = 0; at < correction.password.size(); ++at) {
+        if (at % kGroup == 0) {
+            json.beginArray();
+        }
+        const int place = static_cast<int>(at) + 1;
+        const bool changed = std::find(correction.changedPlaces.begin(), correction.changedPlaces.end(), place) !=
+                             correction.changedPlaces.end();
+        json.beginArray()
+            .string(std::string_view(&correction.password[at], 1))
+            .string(changed ? "changed" : "")
+            .endArray();
+        if (at % kGroup == kGroup - 1 || at + 1 == correction.password.size()) {
+            json.endArray();
+        }
+    }
+    json.endArray();
+}
+
 void writeCorrections(JsonWriter& json, const std::vector<PasswordJudgement::Correction>& corrections)
 {
     json.beginArray();
@@ -40,6 +68,7 @@ void writeCorrections(JsonWriter& json, const std::vector<PasswordJudgement::Cor
         json.beginObject();
         json.key("password").string(c.password);
         json.key("shown").string(c.shown);
+        writeCorrectionGroups(json.key("groups"), c);
         json.key("changes").string(c.changes);
         json.key("effect").string(c.effect);
         json.endObject();
@@ -58,6 +87,7 @@ std::string judgementJson(std::string_view typed)
     json.key("loadable").boolean(judged.loadable());
     json.key("checksumMatches").boolean(judged.checksumMatches());
     json.key("valid").boolean(judged.valid());
+    json.key("nextSymbols").string(judged.nextSymbols());
     writeGroups(json.key("groups"), judged.groups());
     json.key("problemPlaces").beginArray();
     for (const int place : judged.problemPlaces()) {

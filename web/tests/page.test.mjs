@@ -153,7 +153,7 @@ test('a share link opens its state; one that does not check opens the entry dial
     const typo = password.slice(0, at) + kLookAlike[password[at]] + password.slice(at + 1);
     const broken = await openPage(chromium.browser, `${url}#${typo}`);
     await broken.page.waitForSelector('#entryDialog[open]');
-    const offered = await broken.page.$$eval('.correction', (buttons) => buttons.map((b) => b.textContent.replaceAll(' ', '')));
+    const offered = await broken.page.$$eval('.correction .echo', (shown) => shown.map((s) => s.textContent.replaceAll(' ', '')));
     assert.ok(offered.includes(password), `corrections ${offered} lack ${password}`);
     // Chosen, the correction replaces the typo in the box, and it loads.
     const choice = offered.indexOf(password);
