@@ -45,7 +45,8 @@ function layoutProblems(target) {
     const found = [];
     const root = document.documentElement;
     if (root.scrollWidth > root.clientWidth) found.push(`scrolls sideways: ${root.scrollWidth} > ${root.clientWidth}`);
-    const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+    // Not under a closed menu either, whose items keep their boxes.
+    const shown = (e) => e.getClientRects().length > 0 && e.checkVisibility({ visibilityProperty: true });
     const box = (e) => e.getBoundingClientRect();
     const name = (e) => e.dataset.control ?? e.dataset.command ?? e.dataset.menu ?? e.id ?? e.tagName;
     const overlap = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 && b.top < a.bottom - 0.5;
@@ -109,12 +110,15 @@ test('every control of the layout table is in the window once, under its name', 
 
 test('text follows the reader\'s font size', { timeout: 60000 }, async () => {
     const { page, context } = await openPage(chromium.browser, url, { viewport: mouse(1280, 800) });
-    const sizes = () => page.evaluate(() => [...document.body.querySelectorAll('*')]
-        .map((e) => [e.dataset.control ?? e.dataset.command ?? (e.id || e.tagName), parseFloat(getComputedStyle(e).fontSize)]));
-    const before = await sizes();
-    await page.evaluate(() => { document.documentElement.style.fontSize = '150%'; });
-    const after = await sizes();
-    const fixed = before.filter(([, size], i) => Math.abs(after[i][1] - 1.5 * size) > 0.05).map(([name, size], i) => `${name}: ${size} -> ${after[i][1]}`);
+    const fixed = await page.evaluate(() => {
+        const elements = [...document.body.querySelectorAll('*')];
+        const sizes = () => elements.map((e) => parseFloat(getComputedStyle(e).fontSize));
+        const before = sizes();
+        document.documentElement.style.fontSize = '150%';
+        const after = sizes();
+        const name = (e) => e.dataset.control ?? e.dataset.command ?? (e.id || e.tagName);
+        return elements.flatMap((e, i) => (Math.abs(after[i] - 1.5 * before[i]) > 0.05 ? [`${name(e)}: ${before[i]} px`] : []));
+    });
     assert.deepEqual(fixed, []);
     await context.close();
 });
