@@ -5,8 +5,11 @@
 #include "editor/ControlRoles.h"
 #include "editor/ControlToolTips.h"
 #include "editor/EditorControls.h"
+#include "editor/WindowGrid.h"
 #include "editor/WindowLayout.h"
 #include "slotfile/SlotFacts.h"
+
+#include <optional>
 
 namespace quandrel::web {
 namespace {
@@ -34,12 +37,50 @@ std::string_view kindName(ControlKind kind)
     return "";
 }
 
+JsonWriter& cell(JsonWriter& json, const GridCell& cell)
+{
+    return json.beginArray()
+        .number(cell.row)
+        .number(cell.column)
+        .number(cell.rowSpan)
+        .number(cell.columnSpan)
+        .endArray();
+}
+
+// A frame's cell in the page for each layout, with how it arranges what it holds; any other
+// control's cell in its frame, or null.
+void writePlace(JsonWriter& json, const ControlLayout& control)
+{
+    json.key("cell");
+    if (control.kind != ControlKind::Frame) {
+        if (const std::optional<GridCell> place = controlCell(control)) {
+            cell(json, *place);
+        } else {
+            json.null();
+        }
+        return;
+    }
+    const std::string name = controlName(control);
+    json.beginObject();
+    for (const PageLayout layout : kPageLayouts) {
+        cell(json.key(pageLayoutName(layout)), frameCell(name, layout));
+    }
+    json.endObject();
+    const FrameGrid grid = frameGrid(name);
+    json.key("columns").number(grid.columns);
+    json.key("flows").boolean(grid.flows);
+}
+
 } // namespace
 
 std::string windowLayoutJson()
 {
     JsonWriter json;
-    json.beginArray();
+    json.beginObject().key("tracks").beginObject();
+    for (const PageLayout layout : kPageLayouts) {
+        json.key(pageLayoutName(layout)).number(pageColumns(layout));
+    }
+    json.endObject().key("controls").beginArray();
     for (const ControlLayout& c : windowLayout()) {
         json.beginObject();
         json.key("control").string(controlName(c));
@@ -47,8 +88,11 @@ std::string windowLayoutJson()
         json.key("index").number(c.index);
         json.key("kind").string(kindName(c.kind));
         json.key("frame").string(c.frame);
-        json.key("rect").beginArray().number(c.rect.left).number(c.rect.top);
-        json.number(c.rect.width).number(c.rect.height).endArray();
+        writePlace(json, c);
+        if (c.kind == ControlKind::Picture) {
+            const PixelSize size = pictureSize(c);
+            json.key("size").beginArray().number(size.width).number(size.height).endArray();
+        }
         json.key("caption").string(c.caption);
         json.key("picture").string(c.picture);
         json.key("visible").boolean(c.visible);
@@ -62,7 +106,7 @@ std::string windowLayoutJson()
         json.key("accessibleName").string(fixedControlName(c.name, c.index));
         json.endObject();
     }
-    return json.endArray().take();
+    return json.endArray().endObject().take();
 }
 
 } // namespace quandrel::web

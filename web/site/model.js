@@ -74,7 +74,8 @@ export class EditorModel {
     password() {
         return this.#api.password();
     }
-    // Every control of the window with its place, caption and picture.
+    // {tracks, controls}: the page grid's columns for each layout, and every control of the
+    // window with its cell, caption and picture.
     layout() {
         return JSON.parse(this.#api.layout());
     }

@@ -1,10 +1,9 @@
 // The main window, built once from the model's layout table and redrawn from the model's
 // changed control states after every change. Clicks and keys go to the model; nothing here
 // decides anything, not even what a screen reader calls a control: the model names them as the
-// desktop does.
+// desktop does, and places them in the page's grid for each kind of screen
+// (src/editor/WindowGrid.h); the style sheet picks the layout.
 
-const kTwipsPerPixel = 15; // as src/gui/Twips.h (kTwipsPerPixel) places the desktop's controls
-const kMostGrowth = 1.5; // 16 pixel rows become 24 pixel targets
 // A control's state flags, as web/binding/ControlStates.h (ControlFlag) sets them.
 const kVisible = 1;
 const kBorder = 2;
@@ -16,7 +15,8 @@ const kPressable = 2;
 const kWordPicture = 4;
 const has = (control, role) => (control.roles & role) !== 0;
 
-const px = (twips) => `${twips / kTwipsPerPixel}px`;
+// A cell [row, column, rows, columns] as a grid-area.
+const area = ([row, column, rows, columns]) => `${row} / ${column} / span ${rows} / span ${columns}`;
 
 // The files of the picture "objects/object00": the drawing that keeps its soft edges as alpha,
 // so that it lies on a window of any colour, with its 2x and 3x drawings.
@@ -25,15 +25,14 @@ function pictureSources(stem) {
     return { src: file(1), srcset: [1, 2, 3].map((ratio) => `${file(ratio)} ${ratio}x`).join(', ') };
 }
 
-// The picture at its natural size, which its place gives; sized before it loads, so that
-// nothing moves when it arrives. A border grows the picture's element around it. One hidden at
-// the start (a shield, a tombstone) is fetched when it first shows, not with the first view.
+// The picture at its natural size, sized before it loads, so that nothing moves when it
+// arrives. One hidden at the start (a shield, a tombstone) is fetched when it first shows, not
+// with the first view.
 function picture(control) {
     const image = document.createElement('img');
     if (!control.visible) image.loading = 'lazy';
     Object.assign(image, pictureSources(control.picture));
-    image.width = control.rect[2] / kTwipsPerPixel;
-    image.height = control.rect[3] / kTwipsPerPixel;
+    [image.width, image.height] = control.size;
     image.alt = '';
     image.draggable = false;
     // Words drawn in one dark ink: on a dark window they take a light one.
@@ -97,11 +96,6 @@ function createElement(control) {
     element.classList.toggle('bordered', control.border);
     element.classList.toggle('centred', control.centred);
     element.hidden = !control.visible;
-    const [left, top, width, height] = control.rect;
-    element.style.setProperty('--left', left / kTwipsPerPixel);
-    element.style.setProperty('--top', top / kTwipsPerPixel);
-    element.style.setProperty('--width', width / kTwipsPerPixel);
-    element.style.setProperty('--height', height / kTwipsPerPixel);
     const name = control.accessibleName;
     if (element.tagName === 'IMG') {
         element.alt = name;
@@ -115,9 +109,20 @@ function createElement(control) {
     return element;
 }
 
+// A frame's cell in the page for each layout (--phone-area and so on) and the columns of its
+// own grid; any other control's cell in its frame, unless the frame lets them flow.
+function place(control, element, flows) {
+    if (control.kind === 'Frame') {
+        for (const [layout, cell] of Object.entries(control.cell)) element.style.setProperty(`--${layout}-area`, area(cell));
+        element.style.setProperty('--columns', control.columns);
+        element.classList.toggle('flows', control.flows);
+    } else if (control.cell !== null && !flows) {
+        element.style.gridArea = area(control.cell);
+    }
+}
+
 export class MainWindow {
     #model;
-    #root;
     #controls = new Map(); // control name -> { layout, element }
     #onTrigger;
     #textDrawers;
@@ -127,46 +132,36 @@ export class MainWindow {
     // text, control) => ...}; any other control shows its text as it is.
     constructor(model, root, onTrigger, { textDrawers = {} } = {}) {
         this.#model = model;
-        this.#root = root;
         this.#onTrigger = onTrigger;
         this.#textDrawers = new Map(Object.entries(textDrawers));
-        this.#build(model.layout());
+        // Built and drawn apart from the page, then shown at once: one layout of the page, and
+        // nothing read from it while building.
+        const built = this.#build(model.layout());
         model.onChange(() => this.refresh());
         this.refresh();
-        this.#fitFrames();
-        window.addEventListener('resize', () => this.#fitFrames());
-    }
-
-    // On a narrow screen each frame stands alone in the column: it grows by up to half, so that
-    // its small controls become targets a finger can hit, but never beyond the screen's width.
-    #fitFrames() {
-        const room = this.#root.clientWidth - 2;
-        for (const { layout, element } of this.#controls.values()) {
-            if (layout.kind !== 'Frame') continue;
-            const width = layout.rect[2] / kTwipsPerPixel;
-            element.style.setProperty('--frame-sx', Math.min(kMostGrowth, room / width).toFixed(3));
-        }
+        root.append(built);
     }
 
     element(control) {
         return this.#controls.get(control)?.element ?? null;
     }
 
-    #build(layout) {
-        const byName = new Map();
-        const ordered = [...layout].sort((a, b) => (a.tabIndex < 0) - (b.tabIndex < 0) || a.tabIndex - b.tabIndex);
-        for (const control of layout) {
-            const element = createElement(control);
-            byName.set(control.control, element);
-            this.#controls.set(control.control, { layout: control, element });
-        }
+    // The window's elements, in a fragment the page has yet to take.
+    #build({ tracks, controls }) {
+        const fragment = document.createDocumentFragment();
+        for (const control of controls) this.#controls.set(control.control, { layout: control, element: createElement(control) });
         // Tab order follows document order: each container takes its children in tab order.
+        const ordered = [...controls].sort((a, b) => (a.tabIndex < 0) - (b.tabIndex < 0) || a.tabIndex - b.tabIndex);
         for (const control of ordered) {
-            const element = byName.get(control.control);
-            const parent = control.kind === 'Form' ? this.#root : byName.get(control.frame || 'Form1') ?? this.#root;
-            parent.append(element);
+            const { element } = this.#controls.get(control.control);
+            const parent = control.kind === 'Form' ? undefined : this.#controls.get(control.frame || 'Form1');
+            place(control, element, parent?.layout.flows ?? false);
+            (parent?.element ?? fragment).append(element);
             this.#connect(control, element);
         }
+        const form = this.#controls.get('Form1').element;
+        for (const [layout, columns] of Object.entries(tracks)) form.style.setProperty(`--${layout}-columns`, columns);
+        return fragment;
     }
 
     #connect(control, element) {
@@ -248,9 +243,9 @@ export class MainWindow {
         const control = focused?.dataset?.control;
         const was = control === undefined ? undefined : this.#controls.get(control);
         if (was === undefined || !was.element.hidden) return;
-        const [left, top] = was.layout.rect;
+        const cell = String(was.layout.cell);
         for (const { layout, element } of this.#controls.values()) {
-            if (!element.hidden && layout.frame === was.layout.frame && layout.rect[0] === left && layout.rect[1] === top) {
+            if (!element.hidden && layout.frame === was.layout.frame && String(layout.cell) === cell) {
                 element.focus();
                 return;
             }
