@@ -25,7 +25,7 @@ std::string marks(std::string_view before, std::string_view after)
 
 std::string with(std::string password, int place, char c)
 {
-    password[static_cast<std::size_t>(place - 1)] = c;
+    password.replace(static_cast<std::size_t>(place - 1), 1, 1, c);
     return password;
 }
 
@@ -65,7 +65,7 @@ TEST(PasswordHintsTest, GroupHintNamesItsCharactersAndFields)
     EXPECT_EQ(first.marked, "");
 
     // Objects say what they are; the last group is one character, the checksum's.
-    EXPECT_EQ(hints.group(8, {}).fields.at(0).title, "object 0 (a brown arrow)");
+    EXPECT_EQ(hints.group(8, {}).fields.at(2).title, "object 0 (a brown arrow)");
     const PasswordGroupHint last = hints.group(kDisplayGroupCount - 1, ChangedCharacters("0001"));
     EXPECT_EQ(last.heading, "Character 45: " + kEverything.substr(44));
     EXPECT_EQ(last.fields.at(0).title, "checksum");
@@ -97,7 +97,7 @@ TEST(PasswordHintsTest, EveryPatternGoesThroughTheTranslator)
     const PasswordHints hints(kEverything, bracketed);
     const PasswordGroupHint objects = hints.group(8, ChangedCharacters("0001"));
     EXPECT_EQ(objects.heading.front(), '[');
-    EXPECT_EQ(objects.fields.at(0).title, "[object 0 (a brown arrow)]");
+    EXPECT_EQ(objects.fields.at(2).title, "[object 0 (a brown arrow)]");
     EXPECT_EQ(objects.fields.at(0).characters.front(), '[');
     EXPECT_EQ(objects.marked, "[Marked: [character 33], changed by the last action]");
     EXPECT_EQ(hints.group(4, {}).silent, "[[character 17]: nothing that a load reads]");
