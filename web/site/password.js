@@ -43,9 +43,20 @@ export class PasswordBar {
     attach(window_) {
         const frame = window_.element('Frame7');
         this.#bar.prepend(frame);
+        const legend = frame.querySelector('legend');
+        legend.id = 'passwordCaption';
         const shown = this.#model.passwordGroups();
         this.#groups = shown.map((_, g) => window_.element(`Label6(${g})`));
-        this.#groups.forEach((group, g) => this.#connect(group, g));
+        this.#groups.forEach((group, g) => {
+            // Named by what it shows, so that a spoken "click" finds it by its characters; the
+            // model's name, which spells them out, is replaced while the bar shows them.
+            group.setAttribute('aria-labelledby', `${legend.id} passwordCharacters${g}`);
+            this.#connect(group, g);
+        });
+        // A control that scrolls into view stops below the bar, not under it.
+        new ResizeObserver(([entry]) => {
+            document.documentElement.style.setProperty('--password-bar-height', `${entry.borderBoxSize[0].blockSize}px`);
+        }).observe(this.#bar);
         this.#groups[0].tabIndex = 0;
         this.#model.onChange(() => this.refresh());
         this.#draw(shown);
@@ -65,7 +76,11 @@ export class PasswordBar {
             const key = `${text}|${changed}`;
             if (this.#drawn[g] === key) return;
             this.#drawn[g] = key;
-            this.#groups[g].replaceChildren(...[...text].map((c, i) => (changed[i] ? create('mark', c) : c)));
+            // The characters stand in an element of their own, which names the group.
+            const characters = create('span');
+            characters.id = `passwordCharacters${g}`;
+            characters.append(...[...text].map((c, i) => (changed[i] ? create('mark', c) : c)));
+            this.#groups[g].replaceChildren(characters);
         });
         if (this.#shownFor >= 0) this.#fillHint(this.#shownFor);
     }

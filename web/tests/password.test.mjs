@@ -40,8 +40,12 @@ const outOfView = (page) => page.evaluate((groups) => {
 }, kGroups);
 
 // Per group, the places of its marked characters, as the bar draws them.
-const drawnMarks = (page) => page.$$eval(kGroups, (groups) => groups.map((group) => [...group.childNodes]
-    .flatMap((node) => [...node.textContent].map(() => node.nodeName === 'MARK'))));
+const drawnMarks = (page) => page.$$eval(kGroups, (groups) => groups.map((group) => {
+    const marks = [];
+    const texts = document.createTreeWalker(group, NodeFilter.SHOW_TEXT);
+    while (texts.nextNode()) marks.push(...[...texts.currentNode.data].map(() => texts.currentNode.parentElement.closest('mark') !== null));
+    return marks;
+}));
 
 // What the model says of `after` reached from `before`: a second editor in the page, told the
 // two passwords in turn, marks and explains them by the same rule as the page's own.
@@ -68,8 +72,12 @@ test('on a phone the password stays in view while the frames scroll, upright and
         await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
         await page.waitForFunction(() => Math.ceil(scrollY + innerHeight) >= document.documentElement.scrollHeight);
         assert.deepEqual(await outOfView(page), [], `${size} scrolled to the bottom`);
-        // A tap on a control far down the page still redraws the bar.
+        // A control scrolled into view stops below the bar, not under it, and a tap on it redraws the bar.
         const before = await shownPassword(page);
+        await page.$eval(control('Image4(0)'), (picture) => picture.scrollIntoView({ block: 'nearest' }));
+        const [pictureTop, barBottom] = await page.evaluate(() => [document.querySelector('[data-control="Image4(0)"]'),
+            document.querySelector('#passwordBar')].map((e, i) => e.getBoundingClientRect()[i === 0 ? 'top' : 'bottom']));
+        assert.ok(pictureTop >= barBottom, `${size}: the picture at ${pictureTop}, under the bar to ${barBottom}`);
         await page.tap(control('Image4(0)'));
         assert.notEqual(await shownPassword(page), before);
         assert.deepEqual(await outOfView(page), [], `${size} after a tap`);
@@ -166,9 +174,12 @@ test('the hints are reached by keyboard and by a tap, and the group\'s name hold
     assert.equal(await shownHint(page), null);
     await page.keyboard.press('Enter');
     assert.notEqual(await shownHint(page), null);
-    // The name spells the group's characters out, so that a screen reader reads them one by one.
-    const { text, name } = await page.$eval(control('Label6(2)'), (g) => ({ text: g.textContent, name: g.getAttribute('aria-label') }));
-    assert.ok(name.includes([...text].join(' ')), `${name} lacks ${text}`);
+    // Named by what it shows, so that a spoken command finds it by its characters.
+    const group = await page.$(control('Label6(2)'));
+    const { name, role } = await page.accessibility.snapshot({ root: group, interestingOnly: false });
+    const text = await group.evaluate((g) => g.textContent);
+    assert.equal(role, 'button');
+    assert.ok(name.includes(text), `${name} lacks ${text}`);
     await context.close();
 
     const phone = await openPage(chromium.browser, url, { viewport: kPhone });
