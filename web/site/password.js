@@ -32,9 +32,14 @@ export class PasswordBar {
         document.addEventListener('pointerdown', (event) => {
             if (!this.#bar.contains(event.target)) this.#hide();
         });
+        // Escape dismisses a hint shown by the pointer as well as one shown by the focus.
+        document.addEventListener('keydown', (event) => {
+            if (event.key === 'Escape' && this.#shownFor >= 0) this.#hide();
+        });
     }
 
-    // The window draws the groups' text through here; the bar draws them with their marks.
+    // For the window: it leaves the groups' text to the bar, which draws it with its marks
+    // after every change.
     get textDrawers() {
         return { Label6: () => {} };
     }
@@ -111,9 +116,6 @@ export class PasswordBar {
             } else if (event.key === 'Home' || event.key === 'End') {
                 event.preventDefault();
                 this.#move(g, event.key === 'Home' ? 0 : this.#groups.length - 1);
-            } else if (event.key === 'Escape' && this.#shownFor === g) {
-                event.stopPropagation();
-                this.#hide();
             } else if (event.key === 'Enter' || event.key === ' ') {
                 event.preventDefault();
                 if (this.#shownFor === g) this.#hide();
