@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     require(isJson(qp_history()), "the history is JSON");
     require(isJson(qp_changes()), "the changes are JSON");
+    require(isJson(qp_password_groups()), "the password groups are JSON");
     require(std::strlen(qp_password()) == quandrel::kPasswordLength, "the shown password is whole");
     require(std::strlen(qp_slot_file()) == quandrel::kPasswordLength + 2, "a slot file is the password and CR LF");
     return 0;

@@ -19,7 +19,15 @@ std::string caption(std::string_view command, const std::string& step, EditorSes
 
 } // namespace
 
-EditorSession::EditorSession(EditorModel::Clock clock) : m_model(std::move(clock)) {}
+EditorSession::EditorSession(EditorModel::Clock clock) : m_model(std::move(clock))
+{
+    m_model.addActionListener([this](const EditorControls& before) { m_passwordBefore = before.password; });
+}
+
+std::array<ChangedCharacters, kDisplayGroupCount> EditorSession::changedByLastAction() const
+{
+    return changedCharacters(m_passwordBefore, m_model.controls().password);
+}
 
 void EditorSession::start()
 {

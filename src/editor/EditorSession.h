@@ -2,6 +2,7 @@
 
 #include "EditorHistory.h"
 #include "EditorModel.h"
+#include "PasswordHints.h"
 
 #include <cstddef>
 #include <string>
@@ -21,10 +22,17 @@ public:
     static constexpr std::string_view kNothingToPaste = "The clipboard holds no text to paste as a password.";
 
     explicit EditorSession(EditorModel::Clock clock = EditorModel::systemTimeOfDay);
+    // The model's listeners hold on to this session.
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
 
     EditorModel& model() { return m_model; }
     const EditorModel& model() const { return m_model; }
     const EditorHistory& history() const { return m_history; }
+
+    // For each display group, the characters that the last action changed; none before the
+    // first action, and none after one that left the password as it was.
+    std::array<ChangedCharacters, kDisplayGroupCount> changedByLastAction() const;
 
     // The window's load: the first assembly.
     void start();
@@ -48,6 +56,7 @@ public:
 private:
     EditorModel m_model;
     EditorHistory m_history{m_model};
+    std::string m_passwordBefore; // as the last action found it
 };
 
 } // namespace quandrel

@@ -54,34 +54,16 @@ void PasswordPanel::createLayout()
     }
 }
 
-void PasswordPanel::connectSignals()
-{
-    connect(&m_document, &EditorDocument::actionFinished, this,
-            [this](const EditorControls& before) { markChangedCharacters(before.password); });
-    connect(&m_document, &EditorDocument::changed, this, &PasswordPanel::refresh);
-}
-
-void PasswordPanel::markChangedCharacters(const std::string& before)
-{
-    // A character is changed when it stood there before with another value; the first
-    // assembly, with nothing shown before it, marks nothing.
-    const std::string& after = m_document.model().controls().password;
-    for (std::size_t g = 0; g < m_groups.size(); ++g) {
-        std::bitset<PasswordGroupLabel::kCharacters> changed;
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            const std::size_t k = PasswordGroupLabel::kCharacters * g + i;
-            changed[i] = k < before.size() && k < after.size() && before[k] != after[k];
-        }
-        m_groups[g]->setMarkedCharacters(changed);
-    }
-}
+void PasswordPanel::connectSignals() { connect(&m_document, &EditorDocument::changed, this, &PasswordPanel::refresh); }
 
 void PasswordPanel::refresh()
 {
     const PasswordExplanation explanation(m_document.model().controls().password);
+    const auto changed = m_document.session().changedByLastAction();
     for (std::size_t g = 0; g < m_groups.size(); ++g) {
         m_groups[g]->setText(QString::fromStdString(m_document.model().displayGroup(static_cast<int>(g))));
-        const QString explained = explanation.group(static_cast<int>(g), m_groups[g]->markedCharacters());
+        m_groups[g]->setMarkedCharacters(changed[g]);
+        const QString explained = explanation.group(static_cast<int>(g), changed[g]);
         m_groups[g]->setToolTip(explained);
         // A screen reader reads the description as it stands, so it gets the tooltip's words without markup.
         m_groups[g]->setAccessibleDescription(QTextDocumentFragment::fromHtml(explained).toPlainText());

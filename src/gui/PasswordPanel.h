@@ -5,7 +5,6 @@
 #include <QGroupBox>
 
 #include <array>
-#include <string>
 
 namespace quandrel {
 
@@ -24,7 +23,6 @@ private:
     void createLayout();
     void connectSignals();
     void refresh();
-    void markChangedCharacters(const std::string& before);
 
     EditorDocument& m_document;
     std::array<PasswordGroupLabel*, kDisplayGroupCount> m_groups{};

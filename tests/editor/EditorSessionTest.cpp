@@ -97,5 +97,36 @@ TEST_F(EditorSessionTest, FailedSlotLoadOnlyClearsTheSelectAllBorder)
     EXPECT_EQ(session.undoCaption(), "Undo Load slot 3");
 }
 
+// The marks on the password are the last action's own: an undo marks what it took back, and an
+// action that leaves the password as it was clears the marks of the one before.
+TEST_F(EditorSessionTest, ChangedByLastActionComparesWithThePasswordBeforeIt)
+{
+    const auto noneMarked = [this] {
+        for (const ChangedCharacters& group : session.changedByLastAction()) {
+            if (group.any()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(noneMarked());
+    session.start();
+    EXPECT_TRUE(noneMarked());
+
+    const std::string started = session.model().controls().password;
+    session.model().Image4_Click(0);
+    const std::string clicked = session.model().controls().password;
+    ASSERT_NE(clicked, started);
+    EXPECT_EQ(session.changedByLastAction(), changedCharacters(started, clicked));
+    EXPECT_FALSE(noneMarked());
+
+    session.undo();
+    EXPECT_EQ(session.changedByLastAction(), changedCharacters(clicked, started));
+
+    session.model().Image4_Click(kWorldBoundObject);
+    EXPECT_EQ(session.model().controls().password, started);
+    EXPECT_TRUE(noneMarked());
+}
+
 } // namespace
 } // namespace quandrel

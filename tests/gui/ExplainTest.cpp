@@ -1,7 +1,9 @@
 #include "WindowCommandTest.h"
 
+#include "gui/PasswordExplanation.h"
 #include "gui/PasswordGroupLabel.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QTextDocument>
@@ -19,6 +21,7 @@ private slots:
     void hoveringAGroupExplainsIt();
     void changedCharactersStayMarkedUntilTheNextAction_data();
     void changedCharactersStayMarkedUntilTheNextAction();
+    void tooltipsKeepTheirWords();
 
 private:
     PasswordGroupLabel* group(int g) const { return control<PasswordGroupLabel>(indexed("Label6", g)); }
@@ -132,6 +135,28 @@ void ExplainTest::changedCharactersStayMarkedUntilTheNextAction()
             QCOMPARE(markedPixels(group(g), i), 0);
         }
     }
+}
+
+// The tooltips as the window showed them before their words moved into editor/PasswordHints,
+// byte for byte: one line per group of a password reached by an action, with the password
+// before that action, tab separated.
+void ExplainTest::tooltipsKeepTheirWords()
+{
+    QFile file(QStringLiteral(QUANDREL_EXPLANATIONS_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    int checked = 0;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).chopped(1).split(QLatin1Char('\t'));
+        QCOMPARE(fields.size(), 4);
+        const std::string before = fields[0].toStdString();
+        const std::string after = fields[1].toStdString();
+        const int g = fields[2].toInt();
+        const QString shown =
+            PasswordExplanation(after).group(g, changedCharacters(before, after)[static_cast<std::size_t>(g)]);
+        QVERIFY2(shown == fields[3], qPrintable(QStringLiteral("%1 group %2:\n%3").arg(fields[1]).arg(g).arg(shown)));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 } // namespace quandrel

@@ -7,5 +7,6 @@ set(QUANDREL_BINDING_SOURCES
     ${QUANDREL_BINDING_DIR}/JsonWriter.cpp
     ${QUANDREL_BINDING_DIR}/JudgementJson.cpp
     ${QUANDREL_BINDING_DIR}/LayoutJson.cpp
+    ${QUANDREL_BINDING_DIR}/PasswordGroupsJson.cpp
     ${QUANDREL_BINDING_DIR}/SessionFacts.cpp
     ${QUANDREL_BINDING_DIR}/WebEditor.cpp)

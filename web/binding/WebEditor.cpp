@@ -4,6 +4,7 @@
 #include "JsonWriter.h"
 #include "JudgementJson.h"
 #include "LayoutJson.h"
+#include "PasswordGroupsJson.h"
 #include "SessionFacts.h"
 #include "codec/Decoder.h"
 #include "codec/RepairAsTyped.h"
@@ -79,6 +80,8 @@ const char* qp_snapshot() { return handBack(controlStatesJson(model())); }
 const char* qp_changes() { return handBack(editor().drawn.changesJson(model())); }
 
 const char* qp_password() { return handBack(model().controls().password); }
+
+const char* qp_password_groups() { return handBack(passwordGroupsJson(editor().session)); }
 
 const char* qp_slot_file() { return handBack(slotFileBytes(model().controls().password)); }
 

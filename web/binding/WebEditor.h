@@ -27,6 +27,9 @@ QP_EXPORT const char* qp_snapshot();
 // The controls whose text or state changed since the last call, in the form of qp_snapshot.
 QP_EXPORT const char* qp_changes();
 QP_EXPORT const char* qp_password();
+// The password's display groups as JSON: each group's characters, those the last action
+// changed, and the hint of which fields it carries.
+QP_EXPORT const char* qp_password_groups();
 // The bytes of a slot file holding the shown password.
 QP_EXPORT const char* qp_slot_file();
 // Every control of the window with its place, caption, picture and flags, as a JSON array.

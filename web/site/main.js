@@ -4,6 +4,7 @@ import { askDialog, openDialog } from './dialogs.js';
 import { EntryDialog } from './entry.js';
 import { MenuBar } from './menus.js';
 import { loadModel } from './model.js';
+import { PasswordBar } from './password.js';
 import { SlotError, SlotStore } from './slots.js';
 import { MainWindow } from './window.js';
 
@@ -53,7 +54,9 @@ async function main() {
         credits ??= new (await import('./credits.js')).CreditsWindow($('#creditsDialog'), facts);
         credits.open();
     };
-    const window_ = new MainWindow(model, $('#window'), () => openCredits());
+    const passwordBar = new PasswordBar(model, $('#passwordBar'));
+    const window_ = new MainWindow(model, $('#window'), () => openCredits(), { textDrawers: passwordBar.textDrawers });
+    passwordBar.attach(window_);
     const entry = new EntryDialog(model, $('#entryDialog'));
     const password = () => model.password();
 

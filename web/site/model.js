@@ -25,6 +25,7 @@ export class EditorModel {
             snapshot: f('qp_snapshot', 'string'),
             changes: f('qp_changes', 'string'),
             password: f('qp_password', 'string'),
+            passwordGroups: f('qp_password_groups', 'string'),
             layout: f('qp_layout', 'string'),
             click: f('qp_click', 'number', ['string']),
             keyPress: f('qp_key_press', 'number', ['number', 'number']),
@@ -73,6 +74,11 @@ export class EditorModel {
     // The password the window shows.
     password() {
         return this.#api.password();
+    }
+    // The password's display groups: [{text, changed: [bool per character], hint: {heading,
+    // fields: [[title, value, characters]], silent, marked}}], as the desktop marks and explains them.
+    passwordGroups() {
+        return JSON.parse(this.#api.passwordGroups());
     }
     // {tracks, controls}: the page grid's columns for each layout, and every control of the
     // window with its cell, caption and picture.
