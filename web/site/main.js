@@ -2,7 +2,7 @@
 // dialogs to it.
 import { openDialog } from './dialogs.js';
 import { EntryDialog } from './entry.js';
-import { keepPassword, openKept, saveWhenLeaving } from './keptstate.js';
+import { keepPassword, openStart, saveWhenLeaving } from './keptstate.js';
 import { loadModel } from './model.js';
 import { keepOffline } from './offline.js';
 import { SlotError, SlotStore } from './slots.js';
@@ -65,9 +65,7 @@ async function main() {
         else model.enterPassword(typed);
     };
     model.start();
-    const linked = passwordFromAddress(facts.entryLimit);
-    if (linked !== '') openTyped(linked, true);
-    else openKept(model);
+    openStart(model, passwordFromAddress(facts.entryLimit), (linked) => openTyped(linked, true));
     performance.mark('quandrel-first-password');
     // Rewriting the address costs a same-document navigation and a fresh look at the icon,
     // several milliseconds: it waits until the clicks pause, so that it never delays a paint.

@@ -70,6 +70,7 @@ test('a kept state that no longer checks is left alone', { timeout: 60000 }, asy
 
 test('a change is kept when the page is reloaded or hidden at once', { timeout: 60000 }, async () => {
     const { page, context } = await openPage(chromium.browser, url);
+    const start = await shownPassword(page);
     await page.click(control('Image4(5)'));
     const clicked = await shownPassword(page);
     await page.reload();
@@ -85,6 +86,10 @@ test('a change is kept when the page is reloaded or hidden at once', { timeout: 
         return [location.hash.slice(1), localStorage.getItem('quandrel/last-password')];
     });
     assert.deepEqual(saved, [hidden, hidden]);
+    // What the tab noted as it was left overrides only its own reload, never a link opened later.
+    await page.goto(`${url}#${start}`);
+    await page.waitForSelector('html[data-ready="true"]');
+    assert.equal(await shownPassword(page), start);
     await context.close();
 });
 
