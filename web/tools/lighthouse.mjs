@@ -1,16 +1,17 @@
 // Lighthouse's scores for a built site, for the README and reviews; not a test. Usage:
-//   node web/tools/lighthouse.mjs build-web/site [runs]
+//   node web/tools/lighthouse.mjs build-web/site [runs] [folder for the runs' JSON reports]
 // Serves the site with gzip (serve.mjs), runs Lighthouse with its mobile and desktop presets
 // `runs` times each in Debian's chromium, and prints the median of each figure. Lighthouse is
 // pinned in web/tools/lighthouse/ and installed there from its lockfile on the first run.
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { mkdir, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { kChromium } from '../tests/browser.mjs';
 import { startServer } from './serve.mjs';
 
-const [site = 'build-web/site', runsText = '3'] = process.argv.slice(2);
+const [site = 'build-web/site', runsText = '3', reports = null] = process.argv.slice(2);
 const runs = Number(runsText);
 const here = join(dirname(fileURLToPath(import.meta.url)), 'lighthouse');
 if (!existsSync(join(here, 'node_modules', '.package-lock.json'))) {
@@ -37,8 +38,12 @@ try {
                     '--disable-component-update', '--disable-sync'],
             });
             try {
-                const { lhr } = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: kCategories }, config);
+                const { lhr, report } = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: kCategories }, config);
                 results.push(lhr);
+                if (reports !== null) {
+                    await mkdir(reports, { recursive: true });
+                    await writeFile(join(reports, `${preset}-${i + 1}.json`), report);
+                }
             } finally {
                 await chrome.kill();
             }
