@@ -103,7 +103,7 @@ async function cachedFiles(page) {
     });
 }
 
-test('the offline cache keeps only the drawings of the screen\'s density', { timeout: 60000 }, async () => {
+test('the offline cache keeps only the drawings of the screen\'s density, and no install icons', { timeout: 60000 }, async () => {
     for (const [scale, kept, left] of [[1, 'objects/object00.png', ['objects/object00@2x.png', 'objects/object00@3x.png']],
         [2, 'objects/object00@2x.png', ['objects/object00.png', 'objects/object00@3x.png']],
         [3, 'objects/object00@3x.png', ['objects/object00.png', 'objects/object00@2x.png']]]) {
@@ -112,7 +112,8 @@ test('the offline cache keeps only the drawings of the screen\'s density', { tim
         for (const file of ['', 'index.html', 'main.js', 'quandrel.wasm', 'style.css', 'credits/credits.gif', kept]) {
             assert.ok(files.includes(file), `${file} not kept at ${scale}x`);
         }
-        for (const file of left) assert.ok(!files.includes(file), `${file} kept at ${scale}x`);
+        // The manifest's icons are the browser's to fetch when it installs the app.
+        for (const file of [...left, 'icons/icon-512.png']) assert.ok(!files.includes(file), `${file} kept at ${scale}x`);
         await context.close();
     }
 });

@@ -1,7 +1,8 @@
 // The web edition's speed and size, for the README and reviews; not a test. Usage:
 //   node web/tools/bench.mjs build-web/site [rounds] [native build, for codec_bench]
 //       [benchmark module's folder, build-web/bench]
-// Sizes: the .wasm, and the gzipped bytes the first view fetches and the offline cache adds.
+// Sizes: the .wasm, and the gzipped bytes the first view fetches and the offline cache keeps on
+// a screen of each density.
 // Times: navigation to the first password shown, cold (new profile) and warm (second visit,
 // service worker); a tap on the phone layout (390x844, touch) and a click on the desktop layout
 // (1280x800, mouse) to the new password painted; model calls per second in the page;
@@ -44,8 +45,23 @@ console.log(`quandrel.wasm: ${(await readFile(wasm)).length} bytes, ${await gzip
     for (const path of fetched) firstView += await gzipped(join(site, path === '/' ? 'index.html' : path));
     let all = 0;
     for (const file of await filesUnder(site)) all += await gzipped(file);
-    console.log(`first view: ${fetched.size} files, ${firstView} bytes gzipped; whole site (offline cache): ${all} bytes gzipped`);
+    console.log(`first view: ${fetched.size} files, ${firstView} bytes gzipped; whole site: ${all} bytes gzipped`);
     await context.close();
+}
+// What the service worker keeps at each density, gzipped.
+{
+    const kept = [];
+    for (const deviceScaleFactor of [1, 2, 3]) {
+        const { page, context } = await openPage(chromium.browser, url, { viewport: { width: 1024, height: 768, deviceScaleFactor } });
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const paths = await page.evaluate(async () => (await Promise.all((await caches.keys())
+            .map(async (name) => (await caches.open(name)).keys()))).flat().map((r) => new URL(r.url).pathname));
+        let bytes = 0;
+        for (const path of new Set(paths.map((p) => (p === '/' ? '/index.html' : p)))) bytes += await gzipped(join(site, path));
+        kept.push(`${deviceScaleFactor}x ${bytes}`);
+        await context.close();
+    }
+    console.log(`offline cache, bytes gzipped: ${kept.join(', ')}`);
 }
 
 // Cold: a new context each round; warm: a second visit in the same context.
