@@ -40,17 +40,18 @@ function leftAtReload() {
 // Opens the state a visit starts from: this tab's own last change after a reload, else the
 // link (`openLinked`), else the kept state. A kept password that no longer checks (another
 // version's, storage edited by hand) is left alone and the new game stays; one that is the new
-// game's costs no second drawing of the window.
+// game's is not read again.
 export function openStart(model, linked, openLinked) {
     const checks = (password) => password !== null && password !== '' && model.checkPassword(password).valid;
-    const open = (password) => {
-        if (password !== model.password()) model.openLink(password);
-    };
     const left = leftAtReload();
-    const kept = read('localStorage', kKey);
-    if (checks(left)) open(left);
-    else if (linked !== '') openLinked(linked);
-    else if (checks(kept)) open(kept);
+    if (checks(left)) {
+        if (left !== model.password()) model.openLink(left);
+    } else if (linked !== '') {
+        openLinked(linked);
+    } else {
+        const kept = read('localStorage', kKey);
+        if (kept !== model.password() && checks(kept)) model.openLink(kept);
+    }
 }
 
 // `save` (which calls keepPassword) at once when the page may be left: closed, reloaded, or
