@@ -16,7 +16,8 @@ SANITIZER_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_aft
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 .PHONY: all deps configure build run test sanitize-build test-sanitize fuzz bench format clean \
-	package test-package test-windows windows-cli windows-deps web serve-web test-web web-node-modules
+	package test-package test-windows windows-cli windows-deps web serve-web test-web web-node-modules \
+	lighthouse
 
 all: build
 
@@ -70,6 +71,11 @@ web: deps $(WEB_DIR)/build.ninja
 
 serve-web: web
 	node web/tools/serve.mjs $(WEB_DIR)/site $(WEB_PORT)
+
+# Lighthouse's scores for the site, median of LIGHTHOUSE_RUNS (a measure, not a test).
+LIGHTHOUSE_RUNS ?= 3
+lighthouse: web web-node-modules
+	node web/tools/lighthouse.mjs $(WEB_DIR)/site $(LIGHTHOUSE_RUNS)
 
 # The browser tests' packages, exactly as the lockfile pins them.
 web/node_modules/.package-lock.json: web/package-lock.json

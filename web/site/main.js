@@ -2,8 +2,10 @@
 // dialogs to it.
 import { askDialog, openDialog } from './dialogs.js';
 import { EntryDialog } from './entry.js';
+import { keepPassword, openStart, saveWhenLeaving } from './keptstate.js';
 import { MenuBar } from './menus.js';
 import { loadModel } from './model.js';
+import { keepOffline } from './offline.js';
 import { PasswordBar } from './password.js';
 import { SlotError, SlotStore } from './slots.js';
 import { MainWindow } from './window.js';
@@ -69,7 +71,7 @@ async function main() {
         else model.enterPassword(typed);
     };
     model.start();
-    openTyped(passwordFromAddress(facts.entryLimit), true);
+    openStart(model, passwordFromAddress(facts.entryLimit), (linked) => openTyped(linked, true));
     performance.mark('quandrel-first-password');
     // Rewriting the address costs a same-document navigation and a fresh look at the icon,
     // several milliseconds: it waits until the clicks pause, so that it never delays a paint.
@@ -79,12 +81,13 @@ async function main() {
         addressTimer = null;
         const hash = `#${password()}`;
         if (location.hash !== hash) history.replaceState(null, '', hash);
+        keepPassword(password());
     };
     model.onChange(() => {
         clearTimeout(addressTimer);
         addressTimer = setTimeout(showInAddress, kAddressDelay);
     });
-    window.addEventListener('pagehide', showInAddress);
+    saveWhenLeaving(showInAddress);
     window.addEventListener('hashchange', () => openTyped(passwordFromAddress(facts.entryLimit), false));
     if (!$('#entryDialog').open) showInAddress();
 
@@ -287,9 +290,7 @@ async function main() {
     document.documentElement.dataset.ready = 'true';
 }
 
-if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-}
+keepOffline();
 main().catch((error) => {
     console.error(error);
     showMessage('The editor could not start', 'This browser could not run the editor, which needs WebAssembly.');

@@ -1,12 +1,15 @@
 // The web edition's speed and size, for the README and reviews; not a test. Usage:
 //   node web/tools/bench.mjs build-web/site [rounds] [native build, for codec_bench]
 //       [benchmark module's folder, build-web/bench]
-// Sizes: the .wasm, and the gzipped bytes the first view fetches and the offline cache adds.
+// Sizes: the .wasm, and the gzipped bytes the first view fetches and the offline cache keeps on
+// a screen of each density.
 // Times: navigation to the first password shown, cold (new profile) and warm (second visit,
-// service worker); a click to the new password painted; model calls per second in the page;
+// service worker); a tap on the phone layout (390x844, touch) and a click on the desktop layout
+// (1280x800, mouse) to the new password painted; model calls per second in the page;
 // the codec's encode and decode rates in the page against the native codec_bench, alternating;
 // the codec's rates come from the benchmark's build of the module, which the site does not ship.
 import { execFileSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
 import { readFile, readdir } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -42,8 +45,23 @@ console.log(`quandrel.wasm: ${(await readFile(wasm)).length} bytes, ${await gzip
     for (const path of fetched) firstView += await gzipped(join(site, path === '/' ? 'index.html' : path));
     let all = 0;
     for (const file of await filesUnder(site)) all += await gzipped(file);
-    console.log(`first view: ${fetched.size} files, ${firstView} bytes gzipped; whole site (offline cache): ${all} bytes gzipped`);
+    console.log(`first view: ${fetched.size} files, ${firstView} bytes gzipped; whole site: ${all} bytes gzipped`);
     await context.close();
+}
+// What the service worker keeps at each density, gzipped.
+{
+    const kept = [];
+    for (const deviceScaleFactor of [1, 2, 3]) {
+        const { page, context } = await openPage(chromium.browser, url, { viewport: { width: 1024, height: 768, deviceScaleFactor } });
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const paths = await page.evaluate(async () => (await Promise.all((await caches.keys())
+            .map(async (name) => (await caches.open(name)).keys()))).flat().map((r) => new URL(r.url).pathname));
+        let bytes = 0;
+        for (const path of new Set(paths.map((p) => (p === '/' ? '/index.html' : p)))) bytes += await gzipped(join(site, path));
+        kept.push(`${deviceScaleFactor}x ${bytes}`);
+        await context.close();
+    }
+    console.log(`offline cache, bytes gzipped: ${kept.join(', ')}`);
 }
 
 // Cold: a new context each round; warm: a second visit in the same context.
@@ -60,23 +78,38 @@ for (let i = 0; i < rounds; ++i) {
 }
 console.log(`navigation to first password: cold median ${median(cold).toFixed(1)} ms (${cold.map((t) => t.toFixed(0)).join(', ')}), warm median ${median(warm).toFixed(1)} ms (${warm.map((t) => t.toFixed(0)).join(', ')})`);
 
-// Click to paint: from the click event to the frame after the new password is drawn.
-{
-    const { page, context } = await openPage(chromium.browser, url);
+// Tap or click to paint: from the pointer going down to the frame after the new password is
+// drawn, on the phone layout with touch and on the desktop layout with a mouse.
+const kLayouts = [
+    ['tap to paint (phone)', { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 }, (page, selector) => page.tap(selector)],
+    ['click to paint (desktop)', { width: 1280, height: 800 }, (page, selector) => page.click(selector)],
+];
+for (const [name, viewport, press] of kLayouts) {
+    const { page, context } = await openPage(chromium.browser, url, { viewport });
     await page.evaluate(() => {
         window.paintDelays = [];
+        let down = null;
+        document.addEventListener('pointerdown', (event) => { down = event.timeStamp; }, true);
         document.addEventListener('click', (event) => {
-            requestAnimationFrame(() => setTimeout(() => window.paintDelays.push(performance.now() - event.timeStamp)));
+            const from = down ?? event.timeStamp;
+            down = null;
+            requestAnimationFrame(() => setTimeout(() => window.paintDelays.push(performance.now() - from)));
         }, true);
     });
     // A person's pace, so that what the page defers until the clicks pause (the address) runs
     // between them as it would.
     for (let i = 0; i < 20; ++i) {
-        await page.click(control(`Image4(${i % 30})`));
+        await press(page, control(`Image4(${i % 30})`));
         await new Promise((resolve) => setTimeout(resolve, 400));
     }
     const delays = await page.evaluate(() => window.paintDelays);
-    console.log(`click to paint: median ${median(delays).toFixed(1)} ms, worst ${Math.max(...delays).toFixed(1)} ms over ${delays.length} clicks`);
+    console.log(`${name}: median ${median(delays).toFixed(1)} ms, worst ${Math.max(...delays).toFixed(1)} ms over ${delays.length} presses`);
+    await context.close();
+}
+
+// Model calls per second in the page.
+{
+    const { page, context } = await openPage(chromium.browser, url);
 
     // Model calls per second in the page: an object click (encode and assembly) and a typed
     // password entered (decode, encode and assembly), each through the page's own model module.
@@ -105,8 +138,8 @@ console.log(`navigation to first password: cold median ${median(cold).toFixed(1)
 
 // The codec in the page (the benchmark's module, encoding the state "Everything" shows into one
 // buffer and decoding its password) against native codec_bench (EncodePasswordIntoBuffer and
-// DecodePassword over random states), one of each a round.
-{
+// DecodePassword over random states), one of each a round; left out where either is not built.
+if (existsSync(join(benchModule, 'quandrel-bench.js')) && existsSync(join(nativeBuild, 'bench', 'codec_bench'))) {
     const { page, context } = await openPage(chromium.browser, url);
     // One module for every round, so that rounds after the first run the optimised code that
     // the engine tiers up to.

@@ -1,9 +1,12 @@
 // A static file server for the built site, on 127.0.0.1 only: `node serve.mjs DIR [PORT]`.
-// Browsers give service workers and the clipboard to 127.0.0.1 as to any secure origin.
+// Browsers give service workers and the clipboard to 127.0.0.1 as to any secure origin. It
+// gzips what it sends to a browser that takes gzip, as a real host would, so that what is
+// measured against it (the first view's bytes, Lighthouse) is what players get.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const kTypes = {
     '.html': 'text/html; charset=utf-8',
@@ -17,6 +20,16 @@ const kTypes = {
     '.txt': 'text/plain; charset=utf-8',
 };
 
+// Each file is packed once, not at every request, so the packing never shows in a timing.
+const packed = new Map();
+function gzipped(file, body) {
+    const kept = packed.get(file);
+    if (kept?.source.equals(body)) return kept.body;
+    const entry = { source: body, body: gzipSync(body, { level: 9 }) };
+    packed.set(file, entry);
+    return entry.body;
+}
+
 // `mounts` serves more folders under paths of their own: {'/bench/': 'build-web/bench'}.
 export function startServer(directory, port = 0, mounts = {}) {
     const folders = Object.entries(mounts).map(([prefix, folder]) => [prefix, resolve(folder)]);
@@ -29,16 +42,24 @@ export function startServer(directory, port = 0, mounts = {}) {
             response.writeHead(403).end();
             return;
         }
+        let body;
         try {
-            const body = await readFile(file);
-            response.writeHead(200, {
-                'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
-                'Cache-Control': 'no-cache',
-            });
-            response.end(body);
+            body = await readFile(file);
         } catch {
             response.writeHead(404).end();
+            return;
         }
+        const type = kTypes[extname(file)] ?? 'application/octet-stream';
+        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+        // Pictures are packed already; gzip gains nothing on them.
+        if (!type.startsWith('image/') || type.startsWith('image/svg')) {
+            if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+                body = gzipped(file, body);
+                headers['Content-Encoding'] = 'gzip';
+            }
+        }
+        response.writeHead(200, headers);
+        response.end(body);
     });
     return new Promise((done) => server.listen(port, '127.0.0.1', () => done(server)));
 }
