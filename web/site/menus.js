@@ -102,6 +102,11 @@ export class MenuBar {
             this.#open = menu;
             menu.list.hidden = false;
             menu.button.setAttribute('aria-expanded', 'true');
+            // A list that would run past the page's right edge moves left, as far as it must.
+            menu.list.style.removeProperty('left');
+            const { left, right } = menu.list.getBoundingClientRect();
+            const over = right - (document.documentElement.clientWidth - 8);
+            if (over > 0) menu.list.style.left = `${-Math.min(over, left - 8)}px`;
         }
         if (focus === null) return;
         const items = [...menu.list.querySelectorAll('[role="menuitem"]')].filter((item) => !item.disabled);

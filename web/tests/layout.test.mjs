@@ -58,7 +58,7 @@ function layoutProblems(target) {
         if (r.width < target - 0.01 || r.height < target - 0.01) found.push(`${name(e)} is ${r.width.toFixed(1)}x${r.height.toFixed(1)}`);
         if (r.left < 0 || r.right > root.clientWidth + 0.5) found.push(`${name(e)} lies out of the page at ${r.left}..${r.right}`);
     }
-    const controls = [...document.querySelectorAll('#window [data-control]')].filter((e) => shown(e) && e.dataset.kind !== 'Form');
+    const controls = [...document.querySelectorAll('#window [data-control], #passwordBar [data-control]')].filter((e) => shown(e) && e.dataset.kind !== 'Form');
     const frames = controls.filter((e) => e.dataset.kind === 'Frame');
     const inFrames = controls.filter((e) => e.dataset.kind !== 'Frame');
     for (const e of inFrames) {
@@ -83,11 +83,10 @@ for (const screen of kScreens) {
         assert.equal(columns, screen.columns);
         assert.deepEqual(await page.evaluate(layoutProblems, screen.target), []);
         // Each menu open in turn, its items too.
-        for (const menu of await page.$$('nav summary')) {
+        for (const menu of await page.$$('nav .menu > button')) {
             await menu.click();
             assert.deepEqual(await page.evaluate(layoutProblems, screen.target), [], 'with a menu open');
             await page.keyboard.press('Escape');
-            await page.$eval('body', () => document.querySelectorAll('details[open]').forEach((d) => d.removeAttribute('open')));
         }
         await context.close();
     });
@@ -99,8 +98,9 @@ test('every control of the layout table is in the window once, under its name', 
         const model = await (await import('./model.js')).loadModel();
         return {
             table: model.layout().controls.map((c) => [c.control, c.kind, c.frame || (c.kind === 'Form' ? '' : 'Form1')]),
-            shown: [...document.querySelectorAll('#window [data-control]')].map((e) => [e.dataset.control, e.dataset.kind,
-                e.parentElement.closest('[data-control]')?.dataset.control ?? '']),
+            // The password's frame stands in the bar above the window, still one of the window's frames.
+            shown: [...document.querySelectorAll('#window [data-control], #passwordBar [data-control]')].map((e) => [e.dataset.control, e.dataset.kind,
+                e.parentElement.closest('[data-control]')?.dataset.control ?? (e.closest('#passwordBar') ? 'Form1' : '')]),
         };
     });
     const sort = (rows) => rows.map((row) => row.join(' ')).sort();
