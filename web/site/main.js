@@ -6,6 +6,7 @@ import { keepPassword, openStart, saveWhenLeaving } from './keptstate.js';
 import { MenuBar } from './menus.js';
 import { loadModel } from './model.js';
 import { keepOffline } from './offline.js';
+import { pageWord } from './pagewords.js';
 import { PasswordBar } from './password.js';
 import { SlotError, SlotStore } from './slots.js';
 import { MainWindow } from './window.js';
@@ -99,7 +100,7 @@ async function main() {
     function save(slot) {
         try {
             slots.save(slot, model.slotFile());
-            announce(`Saved to slot ${slot}.`);
+            announce(pageWord('savedToSlot', slot));
         } catch (error) {
             if (!(error instanceof SlotError)) throw error;
             showMessage(facts.words.saveFailed, error.message);
@@ -125,7 +126,7 @@ async function main() {
     // The slot the player chooses, or null when the dialog is cancelled.
     async function chooseSlot(action, title, suggested) {
         $('#slotTitle').textContent = title;
-        $('#slotOk').textContent = action === 'download' ? 'Download' : 'Open into slot';
+        $('#slotOk').textContent = pageWord(action === 'download' ? 'download' : 'openIntoSlot');
         slotNumber.value = String(suggested);
         return await askDialog($('#slotDialog')) ? Number(slotNumber.value) : null;
     }
@@ -135,7 +136,7 @@ async function main() {
             contents = slots.readChosen(slot);
         } catch (error) {
             if (!(error instanceof SlotError)) throw error;
-            showMessage('Download failed', error.message);
+            showMessage(pageWord('downloadFailed'), error.message);
             return;
         }
         const link = document.createElement('a');
@@ -149,7 +150,7 @@ async function main() {
     // A file goes into a slot only when a load of it would work, and only after the player
     // agrees to replace a password the slot holds.
     async function openInto(slot, file) {
-        const title = 'Open failed';
+        const title = pageWord('openFailed');
         if (file.size > facts.slotReadLimit) {
             showMessage(title, slots.message(slot, facts.couldNotLoad, facts.tooBig, file.name));
             return;
@@ -159,7 +160,7 @@ async function main() {
             // As bytes, one character each, as the desktop reads a slot file.
             contents = new TextDecoder('latin1').decode(await file.slice(0, facts.slotReadLimit).arrayBuffer());
         } catch {
-            showMessage(title, slots.message(slot, facts.couldNotLoad, 'the browser could not read the file', file.name));
+            showMessage(title, slots.message(slot, facts.couldNotLoad, pageWord('fileUnreadable'), file.name));
             return;
         }
         const problem = model.slotTextProblem(slot, file.name, contents);
@@ -169,7 +170,7 @@ async function main() {
         }
         const kept = slots.read(slot);
         if (kept !== null && model.slotTextProblem(slot, slots.fileName(slot), kept) === '') {
-            $('#replaceText').textContent = `Slot ${slot} holds a password. Replace it with ${file.name}?`;
+            $('#replaceText').textContent = pageWord('replaceSlot', slot, file.name);
             if (!await askDialog($('#replaceDialog'))) return;
         }
         try {
@@ -186,19 +187,19 @@ async function main() {
         fileInput.value = '';
         if (file === null) return;
         const named = facts.slotFileNames.findIndex((name) => name.toLowerCase() === file.name.toLowerCase());
-        const slot = await chooseSlot('open', `Open ${file.name}`, named + 1 || 1);
+        const slot = await chooseSlot('open', pageWord('openFile', file.name), named + 1 || 1);
         if (slot !== null) await openInto(slot, file);
     });
 
     // The menus' commands. The clipboard may be refused; the player reads why in plain words.
-    const clipboardRefused = 'The browser did not let this page use the clipboard.';
+    const clipboardRefused = pageWord('clipboardRefused');
     const commands = {
         enterPassword: () => entry.open(),
         newGame: () => model.newGame(),
         everything: () => model.everything(),
         openSlotFile: () => fileInput.click(),
         downloadSlotFile: async () => {
-            const slot = await chooseSlot('download', 'Download slot file', 1);
+            const slot = await chooseSlot('download', pageWord('downloadSlotFile'), 1);
             if (slot !== null) download(slot);
         },
         undo: () => model.undo(),
@@ -206,7 +207,7 @@ async function main() {
         copyPassword: async () => {
             try {
                 await navigator.clipboard.writeText(password());
-                announce('Password copied.');
+                announce(pageWord('passwordCopied'));
             } catch {
                 showMessage(facts.words.copyPassword, clipboardRefused);
             }
@@ -231,7 +232,7 @@ async function main() {
             showInAddress();
             try {
                 await navigator.clipboard.writeText(location.href);
-                announce('Link copied.');
+                announce(pageWord('linkCopied'));
             } catch {
                 showMessage(facts.words.copyLink, clipboardRefused);
             }
@@ -241,7 +242,7 @@ async function main() {
     const run = (name) => {
         Promise.resolve(commands[name]()).catch((error) => {
             console.error(error);
-            showMessage('Could not do that', 'Something in this browser went wrong; the editor is as it was.');
+            showMessage(pageWord('somethingFailed'), pageWord('editorAsItWas'));
         });
     };
     for (const button of document.querySelectorAll('[data-command]')) {
@@ -293,5 +294,5 @@ async function main() {
 keepOffline();
 main().catch((error) => {
     console.error(error);
-    showMessage('The editor could not start', 'This browser could not run the editor, which needs WebAssembly.');
+    showMessage(pageWord('couldNotStart'), pageWord('needsWebAssembly'));
 });

@@ -2,12 +2,13 @@
 // that a slot moves between the two as a file. The model names the slots, words the messages
 // and gives the bytes (model.facts); this module only keeps them.
 
+import { pageWord } from './pagewords.js';
+
 export class SlotError extends Error {}
 
 // Why the storage refused, in the player's words.
 function storageReason(error) {
-    if (error?.name === 'QuotaExceededError') return "the browser's storage for this page is full";
-    return "the browser's storage is turned off for this page";
+    return pageWord(error?.name === 'QuotaExceededError' ? 'storageFull' : 'storageOff');
 }
 
 export class SlotStore {

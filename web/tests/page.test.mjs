@@ -268,6 +268,23 @@ test('the menus and the entry dialog show the model\'s words', { timeout: 60000 
     await context.close();
 });
 
+// A word a script asks for by a key the markup lacks would throw only when its rare message
+// comes, a failed download say; every key the page's sources use must stand in #pageWords.
+test('every page word the scripts ask for stands in the markup', { timeout: 60000 }, async () => {
+    const sources = join(import.meta.dirname, '..', 'site');
+    const asked = new Set();
+    for (const file of ['main.js', 'slots.js', 'entry.js', 'password.js', 'menus.js', 'offline.js', 'keptstate.js']) {
+        const source = await readFile(join(sources, file), 'utf8');
+        for (const [, key] of source.matchAll(/pageWord\('(\w+)'/g)) asked.add(key);
+        for (const [, a, b] of source.matchAll(/pageWord\(\w+ === '\w+' \? '(\w+)' : '(\w+)'\)/g)) asked.add(a).add(b);
+    }
+    assert.ok(asked.size > 10, 'the scan found the page words');
+    const { page, context } = await openPage(chromium.browser, url);
+    const present = await page.$$eval('#pageWords [data-page-word]', (words) => words.map((w) => w.dataset.pageWord));
+    assert.deepEqual([...asked].filter((key) => !present.includes(key)), []);
+    await context.close();
+});
+
 // Words from the desktop's tooltips (tests/gui checks the same), which the binding hands over.
 test('each control\'s title is the desktop\'s tooltip', { timeout: 60000 }, async () => {
     const { page, context } = await openPage(chromium.browser, url);
