@@ -95,6 +95,22 @@ for (const [name, viewport, press] of kLayouts) {
             down = null;
             requestAnimationFrame(() => setTimeout(() => window.paintDelays.push(performance.now() - from)));
         }, true);
+        // The browser's own measure of each interaction (Event Timing, as INP reads it): from an
+        // event's arrival to the paint after its handlers, the longest of a press's events. It
+        // leaves out the wait between a touch's end and its click, which is the browser's
+        // gesture, not the page; it lists only interactions of 16 ms or more.
+        // A click's parts: its wait to be handled, the page's handling, and the wait for the frame.
+        window.interactions = new Map();
+        window.clickParts = [];
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) {
+                if (entry.interactionId) window.interactions.set(entry.interactionId, Math.max(entry.duration, window.interactions.get(entry.interactionId) ?? 0));
+                if (entry.name === 'click') {
+                    window.clickParts.push([entry.processingStart - entry.startTime, entry.processingEnd - entry.processingStart,
+                        entry.startTime + entry.duration - entry.processingEnd]);
+                }
+            }
+        }).observe({ type: 'event', durationThreshold: 16, buffered: true });
     });
     // A person's pace, so that what the page defers until the clicks pause (the address) runs
     // between them as it would.
@@ -102,8 +118,14 @@ for (const [name, viewport, press] of kLayouts) {
         await press(page, control(`Image4(${i % 30})`));
         await new Promise((resolve) => setTimeout(resolve, 400));
     }
-    const delays = await page.evaluate(() => window.paintDelays);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const { delays, slow, parts } = await page.evaluate(() => ({ delays: window.paintDelays, slow: [...window.interactions.values()], parts: window.clickParts }));
     console.log(`${name}: median ${median(delays).toFixed(1)} ms, worst ${Math.max(...delays).toFixed(1)} ms over ${delays.length} presses`);
+    console.log(`  as interactions (Event Timing): ${delays.length - slow.length} of ${delays.length} under 16 ms, worst ${slow.length ? Math.max(...slow) : '< 16'} ms`);
+    if (parts.length > 0) {
+        const part = (i) => `${median(parts.map((p) => p[i])).toFixed(1)} (worst ${Math.max(...parts.map((p) => p[i])).toFixed(1)})`;
+        console.log(`  the click's median parts over ${parts.length} of 16 ms or more: waiting ${part(0)}, handling ${part(1)}, to the frame ${part(2)} ms`);
+    }
     await context.close();
 }
 
