@@ -1,8 +1,11 @@
 // Headless Chromium from the system, driven by puppeteer-core; never a downloaded browser.
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { startServer } from '../tools/serve.mjs';
 
 export const kChromium = process.env.QUANDREL_CHROMIUM ?? '/usr/bin/chromium';
 
@@ -23,6 +26,29 @@ export async function launchBrowser() {
         },
     };
 }
+
+// The site served and Chromium started for a test file's tests: `url` and `chromium` are set once
+// node:test's `before` has run, and both end after the last test.
+export function servedSite(site) {
+    const served = { url: null, chromium: null, server: null };
+    before(async () => {
+        served.server = await startServer(site);
+        served.url = `http://127.0.0.1:${served.server.address().port}/`;
+        served.chromium = await launchBrowser();
+    });
+    after(async () => {
+        await served.chromium?.close();
+        served.server?.close();
+    });
+    return served;
+}
+
+// The two screens most tests use: a phone upright, with touch, and a desktop browser's window.
+export const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+export const kDesktop = { width: 1280, height: 800 };
+
+// axe-core's script, for a page to evaluate.
+export const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 // A page of the site in a context of its own, so that storage starts empty; resolves once the
 // model has drawn the window.

@@ -2,30 +2,12 @@
 // the corrections as single choices.
 // Usage: node entry.test.mjs SITE_DIR NATIVE_SEQUENCE_PASSWORDS SEQUENCES_FILE
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { startServer } from '../tools/serve.mjs';
-import { control, launchBrowser, menu, openPage, shownPassword } from './browser.mjs';
+import { test } from 'node:test';
+import { axeSource, control, kDesktop, kPhone, menu, openPage, servedSite, shownPassword } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
-const kDesktop = { width: 1280, height: 800 };
-
-let server;
-let chromium;
-let url;
-before(async () => {
-    server = await startServer(site);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    chromium = await launchBrowser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.close();
-});
+const served = servedSite(site);
 
 // The binding's judgement of a text, from a model of its own beside the page's.
 function judge(page, typed) {
@@ -60,7 +42,7 @@ async function twoPasswords(page) {
 }
 
 test('on a touch phone the keypad offers exactly the symbols of the next place', { timeout: 120000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kPhone });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kPhone });
     const [wanted] = await twoPasswords(page);
     await openEntry(page);
     assert.equal(await page.$eval('#entryLoad', (b) => b.checkVisibility()), false, 'a second Load beside the keypad');
@@ -99,7 +81,7 @@ test('on a touch phone the keypad offers exactly the symbols of the next place',
 });
 
 test('on a touch phone the system or a hardware keyboard types too, and Enter loads', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kPhone });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kPhone });
     const [, wanted] = await twoPasswords(page);
     await page.click(control('Label3(4)'));
     await openEntry(page);
@@ -120,7 +102,7 @@ test('on a touch phone the system or a hardware keyboard types too, and Enter lo
 });
 
 test('in a desktop browser there is no keypad, and typing and Enter load', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     const [wanted] = await twoPasswords(page);
     await openEntry(page);
     assert.equal(await page.$eval('#entryKeypad', (k) => k.checkVisibility()), false);
@@ -135,10 +117,10 @@ test('in a desktop browser there is no keypad, and typing and Enter load', { tim
 
 // A password with a character dropped has many corrections, enough to scroll on a phone.
 async function openWithCorrections(viewport) {
-    const first = await openPage(chromium.browser, url, { viewport });
+    const first = await openPage(served.chromium.browser, served.url, { viewport });
     const password = await shownPassword(first.page);
     await first.context.close();
-    const opened = await openPage(chromium.browser, `${url}#${password.slice(0, 10)}${password.slice(11)}`, { viewport });
+    const opened = await openPage(served.chromium.browser, `${served.url}#${password.slice(0, 10)}${password.slice(11)}`, { viewport });
     await opened.page.waitForSelector('#entryDialog[open] .correction');
     return { ...opened, password };
 }

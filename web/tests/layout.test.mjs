@@ -3,27 +3,12 @@
 // that follows the reader's font size, and axe.
 // Usage: node layout.test.mjs SITE_DIR NATIVE_SEQUENCE_PASSWORDS SEQUENCES_FILE
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { startServer } from '../tools/serve.mjs';
-import { launchBrowser, openPage } from './browser.mjs';
+import { test } from 'node:test';
+import { axeSource, openPage, servedSite } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let server;
-let chromium;
-let url;
-before(async () => {
-    server = await startServer(site);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    chromium = await launchBrowser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.close();
-});
+const served = servedSite(site);
 
 const touch = (width, height) => ({ width, height, isMobile: true, hasTouch: true });
 const mouse = (width, height) => ({ width, height });
@@ -78,7 +63,7 @@ function layoutProblems(target) {
 
 for (const screen of kScreens) {
     test(`${screen.name} (${screen.viewport.width}x${screen.viewport.height}): the grid fits, targets are ${screen.target} px`, { timeout: 60000 }, async () => {
-        const { page, context } = await openPage(chromium.browser, url, { viewport: screen.viewport });
+        const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: screen.viewport });
         const columns = await page.$eval('#window .form', (form) => getComputedStyle(form).gridTemplateColumns.split(' ').length);
         assert.equal(columns, screen.columns);
         assert.deepEqual(await page.evaluate(layoutProblems, screen.target), []);
@@ -93,7 +78,7 @@ for (const screen of kScreens) {
 }
 
 test('every control of the layout table is in the window once, under its name', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: touch(390, 844) });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: touch(390, 844) });
     const { table, shown } = await page.evaluate(async () => {
         const model = await (await import('./model.js')).loadModel();
         return {
@@ -109,7 +94,7 @@ test('every control of the layout table is in the window once, under its name', 
 });
 
 test('text follows the reader\'s font size', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: mouse(1280, 800) });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: mouse(1280, 800) });
     const fixed = await page.evaluate(() => {
         const elements = [...document.body.querySelectorAll('*')];
         const sizes = () => elements.map((e) => parseFloat(getComputedStyle(e).fontSize));
@@ -126,7 +111,7 @@ test('text follows the reader\'s font size', { timeout: 60000 }, async () => {
 for (const screen of [kScreens[0], kScreens.find((s) => s.name === 'desktop')]) {
     for (const scheme of ['light', 'dark']) {
         test(`axe finds no violations on the ${screen.name} layout (${scheme})`, { timeout: 60000 }, async () => {
-            const { page, context } = await openPage(chromium.browser, url, { viewport: screen.viewport });
+            const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: screen.viewport });
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
             await page.addScriptTag({ content: axeSource });
             const violations = await page.evaluate(async () => (await window.axe.run(document, { rules: { 'target-size': { enabled: true } } }))

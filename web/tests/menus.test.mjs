@@ -3,30 +3,12 @@
 // given back; the credits window's Close button and backdrop; axe and target sizes.
 // Usage: node menus.test.mjs SITE_DIR NATIVE_SEQUENCE_PASSWORDS SEQUENCES_FILE
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { startServer } from '../tools/serve.mjs';
-import { control, launchBrowser, openPage, shownPassword } from './browser.mjs';
+import { test } from 'node:test';
+import { axeSource, control, kDesktop, kPhone, openPage, servedSite, shownPassword } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
-const kDesktop = { width: 1280, height: 800 };
-
-let server;
-let chromium;
-let url;
-before(async () => {
-    server = await startServer(site);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    chromium = await launchBrowser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.close();
-});
+const served = servedSite(site);
 
 const button = (name) => `[aria-haspopup="menu"][data-menu="${name}"]`;
 
@@ -49,7 +31,7 @@ async function openByKeyboard(page, name) {
 }
 
 test('one menu is open at a time, and Escape, a press outside or Tab closes it', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     await page.click(button('game'));
     assert.deepEqual(await state(page), { open: ['game'], focus: 'game' });
     await page.click(button('edit'));
@@ -82,7 +64,7 @@ test('one menu is open at a time, and Escape, a press outside or Tab closes it',
 });
 
 test('the arrow keys, Home and End walk the items and the menus beside', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     await openByKeyboard(page, 'game');
     // Undo and Redo are disabled at the start, and skipped.
     const steps = [
@@ -120,7 +102,7 @@ test('the arrow keys, Home and End walk the items and the menus beside', { timeo
 });
 
 test('the items show the binding\'s shortcuts, and their names stay their words', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     const shortcuts = await page.evaluate(async () => (await (await import('./model.js')).loadModel()).facts.shortcuts);
     assert.ok(shortcuts.length > 0);
     await page.click(button('edit'));
@@ -146,7 +128,7 @@ test('the items show the binding\'s shortcuts, and their names stay their words'
 });
 
 test('a dialog keeps the focus inside, and gives it back when it closes', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     const dialogs = [
         { menu: 'help', command: 'keyboardShortcuts', dialog: '#shortcutDialog' },
         { menu: 'game', command: 'downloadSlotFile', dialog: '#slotDialog' },
@@ -175,7 +157,7 @@ test('a dialog keeps the focus inside, and gives it back when it closes', { time
 });
 
 test('the credits window closes by its Close button and by a press beside it', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     const openCredits = async () => {
         await page.click(control('Text1(1)'));
         await page.keyboard.type('trevanox');
@@ -197,7 +179,7 @@ test('the credits window closes by its Close button and by a press beside it', {
 for (const [device, viewport, target] of [['phone', kPhone, 44], ['desktop', kDesktop, 24]]) {
     for (const scheme of ['light', 'dark']) {
         test(`the menus on a ${device} in ${scheme}: axe finds nothing, and targets are ${target} px`, { timeout: 60000 }, async () => {
-            const { page, context } = await openPage(chromium.browser, url, { viewport });
+            const { page, context } = await openPage(served.chromium.browser, served.url, { viewport });
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
             await page.addScriptTag({ content: axeSource });
             const check = () => page.evaluate(async () => (await window.axe.run(document)).violations

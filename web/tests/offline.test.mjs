@@ -3,39 +3,24 @@
 // Usage: node offline.test.mjs SITE_DIR (the other arguments every page test gets are unused)
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { startServer } from '../tools/serve.mjs';
-import { control, launchBrowser, openPage, shownPassword } from './browser.mjs';
+import { axeSource, control, kDesktop, kPhone, openPage, servedSite, shownPassword } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
-const kDesktop = { width: 1280, height: 800 };
 
-let server;
-let chromium;
-let url;
-before(async () => {
-    server = await startServer(site);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    chromium = await launchBrowser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.close();
-});
+const served = servedSite(site);
 
 // Another page in the same browser context, so that it shares the first one's storage.
 async function visit(context, address) {
-    const { page } = await openPage(chromium.browser, address, { context });
+    const { page } = await openPage(served.chromium.browser, address, { context });
     return page;
 }
 
 test('a visit without a link reopens the last state, and a link wins over it', { timeout: 60000 }, async () => {
-    const first = await openPage(chromium.browser, url);
+    const first = await openPage(served.chromium.browser, served.url);
     const start = await shownPassword(first.page);
     await first.page.click(control('Image4(3)'));
     await first.page.click(control('Label3(2)'));
@@ -44,32 +29,32 @@ test('a visit without a link reopens the last state, and a link wins over it', {
     await first.page.waitForFunction((p) => location.hash === `#${p}`, {}, changed);
     await first.page.close();
 
-    const again = await visit(first.context, url);
+    const again = await visit(first.context, served.url);
     assert.equal(await shownPassword(again), changed);
     assert.equal(await again.$eval('#entryDialog', (d) => d.open), false);
     await again.close();
 
-    const linked = await visit(first.context, `${url}#${start}`);
+    const linked = await visit(first.context, `${served.url}#${start}`);
     assert.equal(await shownPassword(linked), start);
     await linked.close();
     // The link's state is now the one kept.
-    const afterLink = await visit(first.context, url);
+    const afterLink = await visit(first.context, served.url);
     assert.equal(await shownPassword(afterLink), start);
     await first.context.close();
 });
 
 test('a kept state that no longer checks is left alone', { timeout: 60000 }, async () => {
-    const fresh = await openPage(chromium.browser, url);
+    const fresh = await openPage(served.chromium.browser, served.url);
     const start = await shownPassword(fresh.page);
     await fresh.page.evaluate(() => localStorage.setItem('quandrel/last-password', 'NOT-A-PASSWORD'));
-    const again = await visit(fresh.context, url);
+    const again = await visit(fresh.context, served.url);
     assert.equal(await shownPassword(again), start);
     assert.equal(await again.$eval('#entryDialog', (d) => d.open), false);
     await fresh.context.close();
 });
 
 test('a change is kept when the page is reloaded or hidden at once', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const start = await shownPassword(page);
     await page.click(control('Image4(5)'));
     const clicked = await shownPassword(page);
@@ -87,7 +72,7 @@ test('a change is kept when the page is reloaded or hidden at once', { timeout: 
     });
     assert.deepEqual(saved, [hidden, hidden]);
     // What the tab noted as it was left overrides only its own reload, never a link opened later.
-    await page.goto(`${url}#${start}`);
+    await page.goto(`${served.url}#${start}`);
     await page.waitForSelector('html[data-ready="true"]');
     assert.equal(await shownPassword(page), start);
     await context.close();
@@ -107,7 +92,7 @@ test('the offline cache keeps only the drawings of the screen\'s density, and no
     for (const [scale, kept, left] of [[1, 'objects/object00.png', ['objects/object00@2x.png', 'objects/object00@3x.png']],
         [2, 'objects/object00@2x.png', ['objects/object00.png', 'objects/object00@3x.png']],
         [3, 'objects/object00@3x.png', ['objects/object00.png', 'objects/object00@2x.png']]]) {
-        const { page, context } = await openPage(chromium.browser, url, { viewport: { ...kDesktop, deviceScaleFactor: scale } });
+        const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: { ...kDesktop, deviceScaleFactor: scale } });
         const files = await cachedFiles(page);
         for (const file of ['', 'index.html', 'main.js', 'quandrel.wasm', 'style.css', 'credits/credits.gif', kept]) {
             assert.ok(files.includes(file), `${file} not kept at ${scale}x`);
@@ -125,7 +110,7 @@ test('a new version waits for the update bar\'s Reload, which puts it in charge'
     const own = await startServer(copy);
     const address = `http://127.0.0.1:${own.address().port}/`;
     try {
-        const { page, context } = await openPage(chromium.browser, address);
+        const { page, context } = await openPage(served.chromium.browser, address);
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.reload();
         await page.waitForSelector('html[data-ready="true"]');
@@ -170,21 +155,21 @@ test('the manifest installs the app with its id, icons and theme colours', { tim
         const [width] = entry.sizes.split('x').map(Number);
         assert.deepEqual(await pngSize(join(site, entry.src)), [width, width], entry.src);
     }
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const themes = await page.$$eval('meta[name="theme-color"]', (metas) => metas.map((m) => m.media));
     assert.deepEqual(themes.sort(), ['(prefers-color-scheme: dark)', '(prefers-color-scheme: light)']);
     await context.close();
 });
 
 test('every module of the first view is preloaded by the page, and only those', { timeout: 60000 }, async () => {
-    const context = await chromium.browser.createBrowserContext();
+    const context = await served.chromium.browser.createBrowserContext();
     const page = await context.newPage();
     const fetched = [];
     page.on('request', (request) => {
         const path = new URL(request.url()).pathname.slice(1);
         if (path.endsWith('.js') && path !== 'sw.js') fetched.push(path);
     });
-    await page.goto(url);
+    await page.goto(served.url);
     await page.waitForSelector('html[data-ready="true"]');
     const preloaded = await page.$$eval('link[rel="modulepreload"]', (links) => links.map((l) => l.getAttribute('href')));
     assert.deepEqual([...new Set(fetched)].filter((file) => file !== 'main.js').sort(), [...preloaded].sort());
@@ -194,7 +179,7 @@ test('every module of the first view is preloaded by the page, and only those', 
 for (const [layout, viewport] of [['desktop', kDesktop], ['phone', kPhone]]) {
     for (const scheme of ['light', 'dark']) {
         test(`axe finds no violations with the update bar shown (${layout}, ${scheme})`, { timeout: 60000 }, async () => {
-            const { page, context } = await openPage(chromium.browser, url, { viewport });
+            const { page, context } = await openPage(served.chromium.browser, served.url, { viewport });
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
             await page.$eval('#updateBar', (bar) => { bar.hidden = false; });
             await page.addScriptTag({ content: axeSource });

@@ -5,28 +5,14 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { startServer } from '../tools/serve.mjs';
-import { control, launchBrowser, menu, openPage, shownPassword } from './browser.mjs';
+import { test } from 'node:test';
+import { axeSource, control, menu, openPage, servedSite, shownPassword } from './browser.mjs';
 
 const [site, nativeProgram, sequencesFile] = process.argv.slice(2);
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let server;
-let chromium;
-let url;
-before(async () => {
-    server = await startServer(site);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    chromium = await launchBrowser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.close();
-});
+const served = servedSite(site);
 
 // Each sequence's actions and the password the native model ends on.
 function sequences() {
@@ -80,7 +66,7 @@ async function play(page, action) {
 
 test('each action sequence ends on the native model\'s password', { timeout: 120000 }, async () => {
     for (const sequence of sequences()) {
-        const { page, context } = await openPage(chromium.browser, url);
+        const { page, context } = await openPage(served.chromium.browser, served.url);
         for (const action of sequence.actions) {
             await play(page, action).catch((error) => assert.fail(`${sequence.name}, ${action}: ${error.message}`));
         }
@@ -90,7 +76,7 @@ test('each action sequence ends on the native model\'s password', { timeout: 120
 });
 
 test('slots survive a reload, download as the desktop\'s file and open from one', async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     await page.click(control('Label3(6)'));
     await page.click(control('Image4(12)'));
     const saved = await shownPassword(page);
@@ -104,7 +90,7 @@ test('slots survive a reload, download as the desktop\'s file and open from one'
 
     // Download slot 3: the password and CR LF, named as the desktop names it.
     const downloads = await mkdtemp(join(tmpdir(), 'quandrel-downloads-'));
-    const session = await chromium.browser.target().createCDPSession();
+    const session = await served.chromium.browser.target().createCDPSession();
     await session.send('Browser.setDownloadBehavior',
         { behavior: 'allow', downloadPath: downloads, eventsEnabled: true, browserContextId: context.id });
     const done = new Promise((resolve) => session.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
@@ -134,7 +120,7 @@ test('slots survive a reload, download as the desktop\'s file and open from one'
 });
 
 test('a share link opens its state; one that does not check opens the entry dialog', { timeout: 60000 }, async () => {
-    const first = await openPage(chromium.browser, url);
+    const first = await openPage(served.chromium.browser, served.url);
     await first.page.click(control('Label3(2)'));
     await first.page.click(control('Image5(1)'));
     const password = await shownPassword(first.page);
@@ -143,7 +129,7 @@ test('a share link opens its state; one that does not check opens the entry dial
     assert.ok(link.endsWith(`#${password}`));
     await first.context.close();
 
-    const opened = await openPage(chromium.browser, link);
+    const opened = await openPage(served.chromium.browser, link);
     assert.equal(await shownPassword(opened.page), password);
     await opened.context.close();
 
@@ -151,7 +137,7 @@ test('a share link opens its state; one that does not check opens the entry dial
     const kLookAlike = { U: 'V', V: 'U', 0: 'O', O: '0', 1: 'I', I: '1', 5: 'S', S: '5', 8: 'B', B: '8', 2: 'Z', Z: '2' };
     const at = [...password].findIndex((c) => c in kLookAlike);
     const typo = password.slice(0, at) + kLookAlike[password[at]] + password.slice(at + 1);
-    const broken = await openPage(chromium.browser, `${url}#${typo}`);
+    const broken = await openPage(served.chromium.browser, `${served.url}#${typo}`);
     await broken.page.waitForSelector('#entryDialog[open]');
     const offered = await broken.page.$$eval('.correction .echo', (shown) => shown.map((s) => s.textContent.replaceAll(' ', '')));
     assert.ok(offered.includes(password), `corrections ${offered} lack ${password}`);
@@ -166,7 +152,7 @@ test('a share link opens its state; one that does not check opens the entry dial
 });
 
 test('undo at the start takes nothing back, and a save then holds the whole password', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const start = await shownPassword(page);
     assert.equal(await page.$eval('[data-command="undo"]', (b) => b.disabled), true);
     await page.keyboard.down('Control');
@@ -190,7 +176,7 @@ test('no link stops the page: a bad escape is read as typed, a huge one is cut f
         { name: 'about 1.3 MB', hash: 'UR3Q'.repeat(330000), typed: 'UR3Q'.repeat(50) },
     ];
     for (const link of links) {
-        const { page, context } = await openPage(chromium.browser, `${url}#${link.hash}`);
+        const { page, context } = await openPage(served.chromium.browser, `${served.url}#${link.hash}`);
         await page.waitForSelector('#entryDialog[open]');
         assert.equal(await page.$eval('#entryInput', (input) => input.value), link.typed, link.name);
         await page.click('#entryDialog button[value="cancel"]');
@@ -206,7 +192,7 @@ test('no link stops the page: a bad escape is read as typed, a huge one is cut f
 });
 
 test('a file that holds no password never reaches its slot', { timeout: 120000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     await menu(page, 'everything');
     const kept = await shownPassword(page);
     await page.click(control('Command2(1)'));
@@ -237,7 +223,7 @@ test('a file that holds no password never reaches its slot', { timeout: 120000 }
 });
 
 test('Enter steps the shield place, and the focus stays on the picture it shows', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const shownShield = () => page.$$eval('[data-control^="Image4("]', (pictures) => pictures
         .filter((p) => Number(p.dataset.control.slice(7, -1)) >= 37 && !p.hidden).map((p) => p.dataset.control));
     const [first] = await shownShield();
@@ -254,7 +240,7 @@ test('Enter steps the shield place, and the focus stays on the picture it shows'
 
 // The menus' and dialogs' words are the model's: the markup leaves them empty.
 test('the menus and the entry dialog show the model\'s words', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const shown = await page.$$eval('[data-command], [data-menu]', (elements) => elements
         .map((element) => [element.dataset.command ?? element.dataset.menu, element.textContent]));
     assert.deepEqual(Object.fromEntries(shown), {
@@ -279,7 +265,7 @@ test('every page word the scripts ask for stands in the markup', { timeout: 6000
         for (const [, a, b] of source.matchAll(/pageWord\(\w+ === '\w+' \? '(\w+)' : '(\w+)'\)/g)) asked.add(a).add(b);
     }
     assert.ok(asked.size > 10, 'the scan found the page words');
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const present = await page.$$eval('#pageWords [data-page-word]', (words) => words.map((w) => w.dataset.pageWord));
     assert.deepEqual([...asked].filter((key) => !present.includes(key)), []);
     await context.close();
@@ -287,7 +273,7 @@ test('every page word the scripts ask for stands in the markup', { timeout: 6000
 
 // Words from the desktop's tooltips (tests/gui checks the same), which the binding hands over.
 test('each control\'s title is the desktop\'s tooltip', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const cases = [
         ['Command3(0)', 'Load the password saved in sgame01.txt. Missing slot files are first created holding a new '
             + 'game, so a slot never saved loads a new game.'],
@@ -303,7 +289,7 @@ test('each control\'s title is the desktop\'s tooltip', { timeout: 60000 }, asyn
 });
 
 test('the trigger word typed into a counter box opens the credits window; a key closes it', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     const before = await shownPassword(page);
     await page.click(control('Text1(1)'));
     await page.keyboard.type('trevanox');
@@ -319,7 +305,7 @@ test('the trigger word typed into a counter box opens the credits window; a key 
 });
 
 test('a second visit works offline', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url);
+    const { page, context } = await openPage(served.chromium.browser, served.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
     await page.waitForSelector('html[data-ready="true"]');
@@ -342,7 +328,7 @@ test('a second visit works offline', { timeout: 60000 }, async () => {
 
 for (const scheme of ['light', 'dark']) {
     test(`axe finds no accessibility violations (${scheme})`, { timeout: 60000 }, async () => {
-        const { page, context } = await openPage(chromium.browser, url);
+        const { page, context } = await openPage(served.chromium.browser, served.url);
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
         await page.click(control('Label3(4)'));
         await page.addScriptTag({ content: axeSource });
@@ -360,7 +346,7 @@ for (const scheme of ['light', 'dark']) {
 // (no ground of another colour around it), and the words' ink reads on the window.
 for (const scheme of ['light', 'dark']) {
     test(`pictures lie on the ${scheme} window with soft edges, and the words read`, { timeout: 60000 }, async () => {
-        const { page, context } = await openPage(chromium.browser, url);
+        const { page, context } = await openPage(served.chromium.browser, served.url);
         await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
         const problems = await page.evaluate(async () => {
             const found = [];
@@ -415,7 +401,7 @@ for (const scheme of ['light', 'dark']) {
 }
 
 test('at 390 x 844 no control is clipped or overlapped, and targets are 24 px or more', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: { width: 390, height: 844, isMobile: true, hasTouch: true } });
     const problems = await page.evaluate(() => {
         const found = [];
         const width = document.documentElement.clientWidth;

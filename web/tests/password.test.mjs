@@ -3,32 +3,15 @@
 // all as the model gives them.
 // Usage: node password.test.mjs SITE_DIR (further arguments, as ctest passes them, are unused)
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
-import { after, before, test } from 'node:test';
-import { startServer } from '../tools/serve.mjs';
-import { control, launchBrowser, openPage, shownPassword } from './browser.mjs';
+import { test } from 'node:test';
+import { axeSource, control, kDesktop, kPhone, openPage, servedSite, shownPassword } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-const kPhone = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const kPhoneOnItsSide = { width: 844, height: 390, isMobile: true, hasTouch: true };
-const kDesktop = { width: 1280, height: 800 };
 const kGroups = '#passwordBar [data-control^="Label6("]';
 
-let server;
-let chromium;
-let url;
-before(async () => {
-    server = await startServer(site);
-    url = `http://127.0.0.1:${server.address().port}/`;
-    chromium = await launchBrowser();
-});
-after(async () => {
-    await chromium?.close();
-    server?.close();
-});
+const served = servedSite(site);
 
 // The bar's groups and buttons that lie outside the viewport.
 const outOfView = (page) => page.evaluate((groups) => {
@@ -64,7 +47,7 @@ const shownHint = (page) => page.$eval('#passwordHint', (hint) => (hint.hidden ?
 
 test('on a phone the password stays in view while the frames scroll, upright and on its side', { timeout: 60000 }, async () => {
     for (const viewport of [kPhone, kPhoneOnItsSide]) {
-        const { page, context } = await openPage(chromium.browser, url, { viewport });
+        const { page, context } = await openPage(served.chromium.browser, served.url, { viewport });
         const size = `${viewport.width}x${viewport.height}`;
         assert.deepEqual(await outOfView(page), [], `${size} at load`);
         const room = await page.evaluate(() => document.documentElement.scrollHeight - innerHeight);
@@ -86,7 +69,7 @@ test('on a phone the password stays in view while the frames scroll, upright and
 });
 
 test('on a desktop the password is at the top of the page, above the frames', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     const places = await page.evaluate((groups) => {
         const box = (e) => e.getBoundingClientRect();
         const shown = [...document.querySelectorAll(groups)].map(box);
@@ -107,15 +90,15 @@ test('on a desktop the password is at the top of the page, above the frames', { 
 
 test('Copy puts the password on the clipboard; Share shares the link, or copies it where it cannot', { timeout: 60000 }, async () => {
     for (const canShare of [false, true]) {
-        const context = await chromium.browser.createBrowserContext();
-        await context.overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        const context = await served.chromium.browser.createBrowserContext();
+        await context.overridePermissions(served.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         const page = await context.newPage();
         await page.evaluateOnNewDocument((share) => {
             delete Navigator.prototype.share;
             if (share) navigator.share = async (data) => { window.shared = data; };
         }, canShare);
         await page.setViewport(kDesktop);
-        await page.goto(url);
+        await page.goto(served.url);
         await page.waitForSelector('html[data-ready="true"]');
         await page.click(control('Label3(3)'));
         const password = await shownPassword(page);
@@ -128,7 +111,7 @@ test('Copy puts the password on the clipboard; Share shares the link, or copies 
         await page.click(share);
         if (canShare) {
             await page.waitForFunction(() => window.shared !== undefined);
-            assert.equal(await page.evaluate(() => window.shared.url), `${url}#${password}`);
+            assert.equal(await page.evaluate(() => window.shared.url), `${served.url}#${password}`);
         } else {
             await page.waitForFunction((p) => navigator.clipboard.readText().then((t) => t.endsWith(`#${p}`)), {}, password);
         }
@@ -137,7 +120,7 @@ test('Copy puts the password on the clipboard; Share shares the link, or copies 
 });
 
 test('the marked characters are those the last action changed, and each group hints at its fields', { timeout: 90000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     assert.ok((await drawnMarks(page)).flat().every((marked) => !marked), 'nothing marked at the start');
     for (const clicked of ['Image4(0)', 'Label3(5)', 'Command1(1)', 'Image8']) {
         const before = await shownPassword(page);
@@ -159,7 +142,7 @@ test('the marked characters are those the last action changed, and each group hi
 });
 
 test('the hints are reached by keyboard and by a tap, and the group\'s name holds its characters', { timeout: 60000 }, async () => {
-    const { page, context } = await openPage(chromium.browser, url, { viewport: kDesktop });
+    const { page, context } = await openPage(served.chromium.browser, served.url, { viewport: kDesktop });
     // One tab stop for the twelve groups; the arrow keys move between them.
     await page.focus(control('Label6(0)'));
     assert.equal(await page.$eval('#passwordHint strong', (s) => s.textContent.startsWith('Characters 1 to 4')), true);
@@ -182,7 +165,7 @@ test('the hints are reached by keyboard and by a tap, and the group\'s name hold
     assert.ok(name.includes(text), `${name} lacks ${text}`);
     await context.close();
 
-    const phone = await openPage(chromium.browser, url, { viewport: kPhone });
+    const phone = await openPage(served.chromium.browser, served.url, { viewport: kPhone });
     await phone.page.tap(control('Label6(4)'));
     assert.ok((await shownHint(phone.page))?.[0].startsWith('Characters 17 to 20'));
     await phone.page.tap(control('Label6(4)'));
@@ -197,7 +180,7 @@ test('the hints are reached by keyboard and by a tap, and the group\'s name hold
 for (const scheme of ['light', 'dark']) {
     for (const [device, viewport] of [['phone', kPhone], ['desktop', kDesktop]]) {
         test(`axe finds no violations in the bar with a hint shown (${scheme}, ${device})`, { timeout: 60000 }, async () => {
-            const { page, context } = await openPage(chromium.browser, url, { viewport });
+            const { page, context } = await openPage(served.chromium.browser, served.url, { viewport });
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
             await page.click(control('Image4(0)'));
             await page.focus(control('Label6(8)'));
